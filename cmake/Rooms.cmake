@@ -1,0 +1,22 @@
+# room(FOLDER USES LIBRARY...): a library of every source in the folder, named after it, that links only what it may use.
+function(room folder)
+    cmake_parse_arguments(PARSE_ARGV 1 ROOM "" "" USES)
+    cmake_path(GET folder FILENAME name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ROOM_USES})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+    target_link_libraries(${name} PUBLIC ${ROOM_USES})
+    add_dependencies(${name} assets)
+
+    # A layout runs once per scene load and is long; optimising it would only slow the build.
+    list(FILTER sources INCLUDE REGEX "layout[^/]*\\.cpp$")
+    if(NOT name STREQUAL engine)
+        set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS -O0)
+    endif()
+endfunction()

@@ -1,0 +1,29 @@
+#include "engine/platform/folders.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+namespace kitchen {
+namespace {
+
+std::string take(char* sdlText) {
+    std::string text = sdlText ? sdlText : "";
+    SDL_free(sdlText);
+    return text;
+}
+
+} // namespace
+
+std::string assetPath(std::string_view name) {
+    static const std::string folder = [] {
+        const std::string program = take(SDL_GetBasePath());
+        const std::string beside = program + "share/frostwick/";
+        return std::filesystem::exists(beside) ? beside : program + "../share/frostwick/";
+    }();
+    return folder + std::string(name);
+}
+
+std::string userDataFolder() { return take(SDL_GetPrefPath("", "frostwick")); }
+
+} // namespace kitchen

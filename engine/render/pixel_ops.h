@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+namespace kitchen {
+
+/// RGBA with the colours multiplied by the alpha; an alpha texture comes out white.
+Texture premultiplied(Texture straight);
+/// The way back, in place.
+void unpremultiply(Texture& texture);
+
+// These take RGBA.
+bool isOpaque(const Texture& texture);
+/// Each pixel is the mean of four.
+Texture halved(const Texture& texture);
+/// With the outermost pixels repeated once, so that filtering in an atlas never reads a neighbour.
+Texture withRim(const Texture& texture);
+
+} // namespace kitchen

@@ -1,0 +1,65 @@
+#include "engine/render/texture.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/platform/folders.h"
+#include "engine/render/surface.h"
+
+namespace kitchen {
+
+Rect Sprite::bounds() const {
+    return texture_ ? Rect::around({}, {float(texture_->width()), float(texture_->height())}) : art_.bounds;
+}
+
+Texture::Texture(int width, int height, Format format)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format), bytes_(offset(0, height_)) {}
+
+Texture textureFrom(Surface surface) {
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    Texture texture(surface->w, surface->h);
+    const int pitch = surface->w * 4;
+    if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format))
+        return textureFrom(Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0)));
+    for (int y = 0; y < surface->h; ++y)
+        SDL_ConvertPixels(surface->w, 1, surface->format->format,
+                          static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, texture.bytes().data() + (surface->h - 1 - y) * pitch, pitch);
+    return texture;
+}
+
+Texture Texture::load(const Art& art) {
+    if (art.name != solid.name)
+        return textureFrom(Surface(IMG_Load(assetPath(fmt::format("art/{}.png", art.name)).c_str())));
+    Texture plain(4, 4);
+    std::ranges::fill(plain.bytes_, 255);
+    return plain;
+}
+
+void Texture::savePng(const std::string& path) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface || format_ != Format::Rgba) throw std::runtime_error("cannot make a picture for " + path);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, &bytes_[offset(0, height_ - 1 - y)],
+                    offset(width_, 0));
+    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) throw std::runtime_error(IMG_GetError());
+}
+
+Color Texture::pixel(int x, int y) const {
+    if (bytes_.empty()) return white.withAlpha(0);
+    const uint8_t* p = &bytes_[offset(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1))];
+    const auto channel = [&](int i) { return float(p[i]) / 255; };
+    return format_ == Format::Alpha ? white.withAlpha(channel(0))
+                                    : Color{channel(0), channel(1), channel(2), channel(3)};
+}
+
+void Texture::setPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    const uint8_t rgba[]{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+    std::memcpy(&bytes_[offset(x, y)], rgba + 4 - int(format_), size_t(format_));
+}
+
+} // namespace kitchen

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+
+#include "engine/render/atlas.h"
+#include "engine/render/typesetter.h"
+
+namespace kitchen {
+
+/// Brings pictures to the graphics side when they are first drawn, and lets them go when their scene has gone.
+class TextureCache final {
+public:
+    struct Entry {
+        Region region;
+        IVec2 pixels{};
+        /// Empty for a picture in the atlas.
+        std::unique_ptr<GlTexture> own;
+        bool used = true;
+    };
+
+    /// `shrink` is the picture's pixels per screen pixel; one drawn much smaller than baked gets a smaller copy.
+    Region find(const Sprite& sprite, float shrink);
+    const Entry& find(const Lettering& lettering);
+
+    /// Call between pictures only: it moves what is in the atlas. `newScene` also drops the large pictures that were
+    /// not drawn in the last one.
+    void tidy(bool newScene);
+    int textureCount() const;
+
+private:
+    struct Upload {
+        std::weak_ptr<Texture> source;
+        int version = 0;
+        std::unique_ptr<GlTexture> own;
+    };
+
+    Region upload(const std::shared_ptr<Texture>& texture);
+    Entry place(const Texture& premultiplied);
+
+    Atlas atlas_;
+    Typesetter typesetter_;
+    /// By name and by how often the picture was halved.
+    std::map<std::pair<std::string_view, int>, Entry> art_;
+    std::map<std::tuple<std::string, float, float, float>, Entry, std::less<>> texts_;
+    std::map<const Texture*, Upload> uploads_;
+    int picturesUntilPurge_ = 0;
+};
+
+} // namespace kitchen
