@@ -1,0 +1,7 @@
+#include "games/icecream/scenes.h"
+
+namespace kitchen::Icecream {
+
+SceneList scenes() { return {}; }
+
+} // namespace kitchen::Icecream

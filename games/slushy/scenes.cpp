@@ -1,0 +1,7 @@
+#include "games/slushy/scenes.h"
+
+namespace kitchen::Frostwick {
+
+SceneList scenes() { return {}; }
+
+} // namespace kitchen::Frostwick

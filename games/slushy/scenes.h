@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/stage.h"
+
+namespace kitchen::Frostwick {
+
+/// The slushy game's scenes, by name.
+SceneList scenes();
+
+} // namespace kitchen::Frostwick
