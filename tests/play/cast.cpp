@@ -1,0 +1,14 @@
+#include "tests/play/cast.h"
+
+namespace kitchen::test {
+
+const Casting* castingFor(std::string_view scene) {
+    static const std::vector<Casting> lists[]{
+        shellPlayers(),
+    };
+    for (const std::vector<Casting>& list : lists)
+        if (const auto found = std::ranges::find(list, scene, &Casting::scene); found != list.end()) return &*found;
+    return nullptr;
+}
+
+} // namespace kitchen::test

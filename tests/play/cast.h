@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tests/play/player.h"
+
+namespace kitchen::test {
+
+/// Null for a scene that plays by itself.
+const Casting* castingFor(std::string_view scene);
+
+// One list for each file of players.
+std::vector<Casting> shellPlayers();
+
+} // namespace kitchen::test
