@@ -1,0 +1,21 @@
+#pragma once
+
+#include "common/strips/scroll_rect_select.h"
+#include "common/strips/select_decoration_menu.h"
+#include "framework/widgets/choices.h"
+#include "framework/widgets/scene_frame.h"
+
+// Both strips sit on the tray's root. Their buttons are the children of `scrollRect->content`.
+
+namespace kitchen {
+
+/// A strip among the scene's menus that sends `message`, with the item's number, to the controller.
+ScrollRectSelect& selectionStrip(const SceneFrame& frame, StripDef def, std::string message);
+
+/// The sliding menu, with as many buttons as the first set has pictures. `def` gives its name, place and colour.
+SelectDecorationMenu& decorationMenu(Node& parent, StripDef def, std::vector<std::span<const Art>> sets);
+
+/// Lets two arrows drive the scroller.
+void bindArrows(ArrowScroller& scroller, TappardButton& previous, TappardButton& next);
+
+} // namespace kitchen
