@@ -20,7 +20,14 @@ void buildHub(Node& root);
 void buildChooser(Node& root);
 } // namespace Frostwick
 
+// The games' own home screens.
 namespace Icecream {
+void buildHome(Node& root);
+}
+namespace Crunchley {
+void buildHome(Node& root);
+}
+namespace Whirlby {
 void buildHome(Node& root);
 }
 

@@ -15,10 +15,13 @@ void SplashScene::onStart() {
 }
 
 Sequence SplashScene::fillBar() {
+    // Steps shorter than two frames would each be rounded up, so every one counts from the start.
+    double due = stage().clock.gameTime;
     for (float myProgress = 0; myProgress < rules_.limit;) {
         myProgress += 0.05f;
         progressBar->fillAmount = myProgress;
-        co_await seconds(rules_.stepSeconds);
+        due += rules_.stepSeconds;
+        co_await seconds(float(due - stage().clock.gameTime));
     }
     rules_.backgroundThreshold > 0 ? stage().loadSceneInBackground(rules_.target) : stage().loadScene(rules_.target);
 }
