@@ -1,6 +1,6 @@
 #include "common/cutting/knife.h"
 
-#include "common/cutting/cutting_scene.h"
+#include "common/cutting/cutting_board.h"
 
 namespace kitchen {
 
@@ -13,7 +13,7 @@ void Knife::OnDrag(const PointerEvent& event) {
     // The knife outruns the finger, so that a short arm's stroke is enough.
     constexpr float gearing = 1.4f;
     bDrag &= bEnableDrag;
-    if (bDrag) scene->MoveKnife(diffPos.y + gearing * event.world.y);
+    if (bDrag) board->MoveKnife(diffPos.y + gearing * event.world.y);
 }
 
 } // namespace kitchen

@@ -4,13 +4,13 @@
 
 namespace kitchen {
 
-class CuttingScene;
+class CuttingBoard;
 
-/// Turns a vertical drag into the strokes of its scene. The node's origin is the tip.
+/// Turns a vertical drag into the strokes on its board. The node's origin is the tip.
 class Knife final : public Component, public DragHandler {
 public:
-    Ref<CuttingScene> scene;
-    /// Set by the scene. A drag that finds it off is void until the finger lifts.
+    Ref<CuttingBoard> board;
+    /// Set by the board. A drag that finds it off is void until the finger lifts.
     bool bEnableDrag = false;
 
     void OnBeginDrag(const PointerEvent& event) override;

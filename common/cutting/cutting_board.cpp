@@ -1,4 +1,4 @@
-#include "common/cutting/cutting_scene.h"
+#include "common/cutting/cutting_board.h"
 
 #include "common/motion/flight.h"
 
@@ -7,7 +7,7 @@ namespace {
 constexpr float fruitLift = 5;
 }
 
-Sequence CuttingScene::beginCutting(int index, int pieces) {
+Sequence CuttingBoard::beginCutting(int index, int pieces) {
     selectedFruit = index;
     pieces_ = pieces;
     cutNo = fruitNo = 1;
@@ -18,7 +18,7 @@ Sequence CuttingScene::beginCutting(int index, int pieces) {
     start(SetKnifeToStartPosition());
 }
 
-Sequence CuttingScene::ShowFruit() {
+Sequence CuttingBoard::ShowFruit() {
     Fruit().setActive(true);
     fruit().animFruit->play("Default");
     std::optional<Sound> unheard = arrivalSound;
@@ -30,18 +30,18 @@ Sequence CuttingScene::ShowFruit() {
     co_await tween(1, place);
 }
 
-Sequence CuttingScene::HideFruit() {
+Sequence CuttingBoard::HideFruit() {
     const Ref<Node> leaving = Fruit();
     co_await fly(leaving, {.to = fruitHidePosition->worldPosition(), .lift = fruitLift});
     leaving->setWorldPosition(fruitStartPos);
 }
 
-void CuttingScene::onFrame() {
+void CuttingBoard::onFrame() {
     if (bMoveKnife)
         knife->node().setWorldPosition(lerp(knife->node().worldPosition(), knifeCurrentPos, frameTime() * 8));
 }
 
-void CuttingScene::MoveKnife(float mousePosY) {
+void CuttingBoard::MoveKnife(float mousePosY) {
     if (!bMoveKnife) return;
     tutorial().StopTutorial();
     knifeCurrentPos = lerp(startPos, endPos, (startPos.y - mousePosY) / (startPos.y - endPos.y));
@@ -52,7 +52,7 @@ void CuttingScene::MoveKnife(float mousePosY) {
     sounds().Play_Sound(Sound::KnifeCutSound);
 }
 
-Sequence CuttingScene::SetKnifeToStartPosition() {
+Sequence CuttingBoard::SetKnifeToStartPosition() {
     co_await endOfFrame();
     setArmed(false);
     if (cutNo <= std::ssize(fruit().lines)) {
@@ -71,7 +71,7 @@ Sequence CuttingScene::SetKnifeToStartPosition() {
     }
 }
 
-Sequence CuttingScene::goToNextLine() {
+Sequence CuttingBoard::goToNextLine() {
     // Up out of the last cut first, so that the knife never drags sideways through the fruit.
     Node& blade = knife->node();
     const CutLine& last = line(std::max(cutNo - 1, 1));
@@ -86,7 +86,7 @@ Sequence CuttingScene::goToNextLine() {
     setArmed(true);
 }
 
-Sequence CuttingScene::fetchNextPiece() {
+Sequence CuttingBoard::fetchNextPiece() {
     ++fruitNo;
     cutNo = 1;
     co_await seconds(0.1f);
@@ -98,7 +98,7 @@ Sequence CuttingScene::fetchNextPiece() {
     setArmed(true);
 }
 
-void CuttingScene::setArmed(bool armed) {
+void CuttingBoard::setArmed(bool armed) {
     bMoveKnife = knife->bEnableDrag = armed;
     if (!armed) return;
     knifeCurrentPos = startPos = line(cutNo).KnifeStartPos->worldPosition();

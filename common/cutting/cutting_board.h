@@ -1,13 +1,13 @@
 #pragma once
 
 #include "common/cutting/knife.h"
-#include "shell/scene_controller.h"
+#include "framework/framework.h"
 
 namespace kitchen {
 
-/// The base of the three cutting scenes: flies a fruit onto the board, has it cut line by line, flies it away, and
+/// What the three cutting scenes share: flies a fruit onto the board, has it cut line by line, flies it away, and
 /// does so again until enough pieces are cut. To it, a potato is a fruit too. Places are world units.
-class CuttingScene : public SceneController {
+class CuttingBoard final : public GameComponent {
 public:
     struct CutLine {
         Ref<Node> KnifeStartPos, KnifeEndPos;
@@ -27,20 +27,13 @@ public:
     /// Heard as a fruit flies in.
     std::optional<Sound> arrivalSound = Sound::ShowCup;
 
-    /// Sends the knife down its line to that height, and cuts if the knife, which lags, has reached the end.
-    void MoveKnife(float mousePosY);
+    /// Raised in every frame of a piece's flight to the board, and when the last piece has left it.
+    Event onFruitArriving, onFruitDone;
 
-protected:
     /// Starts on that many pieces of `Fruits[index]`. It ends 1.1 s later, as the knife sets out for the first line.
     Sequence beginCutting(int index, int pieces);
-
-    /// In every frame of a piece's flight to the board.
-    virtual void onFruitArriving() {}
-    /// The last piece has left the board.
-    virtual void onFruitDone() = 0;
-
-    /// Indexes `Fruits`.
-    int selectedFruit = 0;
+    /// Sends the knife down its line to that height, and cuts if the knife, which lags, has reached the end.
+    void MoveKnife(float mousePosY);
 
 private:
     void onFrame() override;
@@ -56,6 +49,8 @@ private:
     Node& Fruit() const { return fruit().animFruit->node(); }
     const CutLine& line(int number) const { return fruit().lines.at(size_t(number - 1)); }
 
+    /// Indexes `Fruits`.
+    int selectedFruit = 0;
     /// The line and the piece that are being cut, from 1.
     int cutNo = 1, fruitNo = 1;
     int pieces_ = 1;
