@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/platform/display.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
@@ -17,7 +18,7 @@ void runUntilQuit(Stage& stage, Display& display) {
 
     const Action draw = [&] { stage.renderer().drawToDisplay(); };
     Time::time_point due = Time::now();
-    while (!stage.quitRequested()) {
+    for (bool first = true; !stage.quitRequested();) {
         std::this_thread::sleep_until(due);
         display.pumpEvents(stage);
         if (display.minimised()) {
@@ -29,6 +30,7 @@ void runUntilQuit(Stage& stage, Display& display) {
         for (int64_t i = 1; i < std::min(owed, mostFramesPerPicture); ++i) stage.runFrame();
         stage.runFrame(draw);
         display.present();
+        if (std::exchange(first, false)) log::debug("first picture");
     }
     stage.shutDown();
 }

@@ -32,6 +32,7 @@ void Renderer::begin() {
             DisplayDef{.size = IVec2{stage_.screen.width, stage_.screen.height}, .hidden = true});
         display_ = hiddenDisplay_.get();
     }
+    ++pictures_;
     display_->makeCurrent();
     if (!painter_) painter_ = std::make_unique<ScenePainter>();
     painter_->textures.tidy(std::exchange(newScene_, false));

@@ -27,6 +27,8 @@ public:
     /// Lets the next pictures drop what the old scene used.
     void releaseUnused() { newScene_ = true; }
     int lastDrawCalls() const { return drawCalls_; }
+    /// How many pictures were drawn so far, captures included.
+    int pictureCount() const { return pictures_; }
     int textureCount() const;
 
 private:
@@ -37,7 +39,7 @@ private:
     Display* display_;
     std::unique_ptr<Display> hiddenDisplay_;
     std::unique_ptr<ScenePainter> painter_;
-    int drawCalls_ = 0;
+    int drawCalls_ = 0, pictures_ = 0;
     bool newScene_ = false;
 };
 

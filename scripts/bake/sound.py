@@ -13,6 +13,7 @@ from pathlib import Path
 
 from common import cached, write_if_changed
 
+BAKER = Path(__file__).read_text()
 RATE = 44100
 PEAK = 10 ** (-4 / 20)
 SEMITONES = dict(zip("CDEFGAB", (-9, -7, -5, -4, -2, 0, 2)))
@@ -93,6 +94,10 @@ def mix(parts, loop: float, level: float, path: Path) -> None:
     if loop:  # What rings on past the end sounds at the beginning, which leaves no seam.
         length = round(loop * RATE)
         track = [sum(track[index::length]) for index in range(length)]
+    else:  # A sound counts as playing to its end, so it ends where it can no longer be heard.
+        floor = max(map(abs, track)) / 500
+        while abs(track[-1]) < floor:
+            track.pop()
 
     window = RATE // 10
     loudest = max(math.sqrt(sum(s * s for s in track[at : at + window]) / window) for at in range(0, len(track), window // 2))
@@ -117,7 +122,7 @@ def main() -> None:
         loop = recipe.setting("loop", 0)
         level = recipe.setting("level", -21 if loop else -17)
         target = options.out / f"{name}.wav"
-        cached(options.cache, repr((parts, loop, level)), target, lambda path: mix(parts, loop, level, path))
+        cached(options.cache, repr((parts, loop, level, BAKER)), target, lambda path: mix(parts, loop, level, path))
         with wave.open(str(target)) as baked:
             clips.append(f'    {{"{name}", {baked.getnframes() / RATE:.3f}f, {str(bool(loop)).lower()}}},\n')
 

@@ -4,6 +4,7 @@
 #include "engine/platform/display.h"
 #include "engine/platform/main_loop.h"
 #include "engine/render/renderer.h"
+#include "tests/play/census.h"
 #include "tests/play/photographer.h"
 #include "tests/play/routes.h"
 #include "tests/play/runner.h"
@@ -67,6 +68,8 @@ void playOnce(const Options& options, uint64_t seed) {
         afterFrame.add([&] { photographer->afterFrame(); });
         runner.finger.onMoment = [&] { photographer->noteMoment(); };
     }
+    std::optional<Census> census;
+    if (options.repeat > 1) afterFrame.add(std::bind_front(&Census::afterFrame, &census.emplace(app)));
     if (display && options.scene.empty()) afterFrame.add(showInWindow(app, *display));
     runner.onFrame = afterFrame;
 
@@ -76,8 +79,10 @@ void playOnce(const Options& options, uint64_t seed) {
         app.run(6);
     } else {
         app.launch();
-        for (int round = 0; round < options.repeat; ++round)
+        for (int round = 1; round <= options.repeat; ++round) {
             for (const Goal& goal : goalsOf(options.route)) runner.play(goal);
+            if (census) census->closeRound(round, round == options.repeat);
+        }
     }
     if (photographer) photographer->shoot();
     app.frame();

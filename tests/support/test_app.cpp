@@ -59,6 +59,7 @@ void TestApp::open(std::string_view scene) {
 }
 
 void TestApp::frame() {
+    if (beforeFrame) beforeFrame();
     stage.runFrame(draw);
     if (afterFrame) afterFrame();
 }

@@ -32,8 +32,8 @@ public:
     std::vector<std::string> errors, warnings;
     /// Every sound that started.
     std::vector<std::string_view> soundsPlayed;
-    /// Handed to every frame as its drawing, and called after it.
-    Action draw, afterFrame;
+    /// Called round every frame; `draw` is handed to it as its drawing.
+    Action beforeFrame, draw, afterFrame;
 
 private:
     log::Redirect redirect_;

@@ -1,0 +1,39 @@
+#include "tests/play/census.h"
+
+#include <malloc.h>
+
+#include "engine/render/renderer.h"
+#include "tests/play/runner.h"
+
+namespace kitchen::test {
+namespace {
+
+/// The rounds make different choices, and the buffers and the driver's caches that those fill level off slowly.
+constexpr size_t heapSlackKilobytes = 1024;
+
+} // namespace
+
+void Census::afterFrame() {
+    if (app_.stage.clock.frame % 120 == 0) app_.stage.renderer().screenshot();
+}
+
+void Census::closeRound(int round, bool last) {
+    Stage& stage = app_.stage;
+    // The second picture of a scene lets the textures of the one before go.
+    for (int picture = 0; picture < 2; ++picture) stage.renderer().screenshot();
+    app_.host.calls.clear();
+    app_.soundsPlayed.clear();
+
+    const struct mallinfo2 heap = mallinfo2();
+    Counts now{.textures = stage.renderer().textureCount(), .heapKilobytes = (heap.uordblks + heap.hblkhd) / 1024};
+    stage.root().visit([&](const Node& node) { now.objects += 1 + node.components().size(); });
+    fmt::print("round {}: {} objects, {} textures, {} kB of heap\n", round, now.objects, now.textures,
+               now.heapKilobytes);
+
+    if (round == 2) second_ = now;
+    if (last && (now.objects > second_.objects || now.textures > second_.textures ||
+                 now.heapKilobytes > second_.heapKilobytes + heapSlackKilobytes))
+        throw PlayFailure("the last round ended with more than the second");
+}
+
+} // namespace kitchen::test
