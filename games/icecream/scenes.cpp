@@ -2,6 +2,11 @@
 
 namespace kitchen::Icecream {
 
-SceneList scenes() { return {}; }
+SceneList scenes() {
+    return {
+        {"MixFill", buildMixFill},
+        {"FreezeIceCream", buildFreezeIceCream},
+    };
+}
 
 } // namespace kitchen::Icecream

@@ -7,4 +7,7 @@ namespace kitchen::Icecream {
 /// The ice-cream game's scenes, by name.
 SceneList scenes();
 
+void buildMixFill(Node& root);
+void buildFreezeIceCream(Node& root);
+
 } // namespace kitchen::Icecream
