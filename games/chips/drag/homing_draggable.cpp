@@ -9,10 +9,14 @@ void HomingDraggable::StartMoveBack() {
     if (!bMovingBack) start(MoveBack());
 }
 
-Sequence HomingDraggable::MoveBack() {
-    bMovingBack = true;
+Sequence HomingDraggable::flyHome() {
     co_await endOfFrame();
     co_await fly(node(), {.to = StartPosition, .rate = 2, .tick = Tick::FrameAsPhysics});
+}
+
+Sequence HomingDraggable::MoveBack() {
+    bMovingBack = true;
+    co_await flyHome();
     co_await settle();
     co_await physicsStep();
     bMovingBack = false;

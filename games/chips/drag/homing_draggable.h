@@ -18,6 +18,7 @@ public:
     void StartMoveBack();
 
 protected:
+    virtual Sequence flyHome();
     /// What it does once it is home, before it can be picked up again.
     virtual Sequence settle() { co_return; }
 

@@ -4,23 +4,11 @@
 
 namespace kitchen::Icecream {
 
-void ItemAction::OnPointerDown(const PointerEvent&) {
-    if (!bClickForAction || !bEnabled) return;
-    if (gamePhaseState == "DishFruits") {
-        auto& bowl = node().get<DishFruits>();
-        bowl.start(bowl.InsertFruits2());
-    } else if (gamePhaseState == "Refrigerator" || gamePhaseState == "Plug") {
-        stage().camera().send("NextPhase", gamePhaseState);
-    } else {
-        return;
-    }
-    bEnabled = false;
-    setEnabled(false);
-}
-
-Sequence ItemAction::WaitEnable(float time) {
-    co_await seconds(time);
-    bEnabled = true;
+bool ItemAction::act() {
+    if (gamePhaseState != "DishFruits") return report("Refrigerator") || report("Plug");
+    auto& bowl = node().get<DishFruits>();
+    bowl.start(bowl.InsertFruits2());
+    return true;
 }
 
 } // namespace kitchen::Icecream

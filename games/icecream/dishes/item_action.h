@@ -1,19 +1,12 @@
 #pragma once
 
-#include "framework/framework.h"
+#include "common/taps/tap_target.h"
 
 namespace kitchen::Icecream {
 
-/// Something to tap, once.
-class ItemAction final : public GameComponent, public PressHandler {
-public:
-    bool bEnabled = true;
-    bool bClickForAction = true;
-    /// "DishFruits" pours the bowl on the same node; "Refrigerator" and "Plug" are sent with "NextPhase".
-    std::string gamePhaseState;
-
-    void OnPointerDown(const PointerEvent&) override;
-    Sequence WaitEnable(float time);
+/// "DishFruits" pours the bowl on the same node; "Refrigerator" and "Plug" are sent with "NextPhase".
+class ItemAction final : public TapTarget {
+    bool act() override;
 };
 
 } // namespace kitchen::Icecream
