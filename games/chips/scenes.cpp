@@ -2,6 +2,13 @@
 
 namespace kitchen::Crunchley {
 
-SceneList scenes() { return {}; }
+SceneList scenes() {
+    return {
+        {"FryChips", buildFryChips},
+        {"AddSpices", buildAddSpices},
+        {"PackingMachine", buildPackingMachine},
+        {"ShelvesScene", buildShelves},
+    };
+}
 
 } // namespace kitchen::Crunchley

@@ -7,4 +7,9 @@ namespace kitchen::Crunchley {
 /// The potato-chips game's scenes, by name.
 SceneList scenes();
 
+void buildFryChips(Node& root);
+void buildAddSpices(Node& root);
+void buildPackingMachine(Node& root);
+void buildShelves(Node& root);
+
 } // namespace kitchen::Crunchley

@@ -6,6 +6,7 @@ const Casting* castingFor(std::string_view scene) {
     static const std::vector<Casting> lists[]{
         shellPlayers(),
         scoopPlayers(),
+        chipsFactoryPlayers(),
     };
     for (const std::vector<Casting>& list : lists)
         if (const auto found = std::ranges::find(list, scene, &Casting::scene); found != list.end()) return &*found;

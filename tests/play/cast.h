@@ -10,5 +10,6 @@ const Casting* castingFor(std::string_view scene);
 // One list for each file of players.
 std::vector<Casting> shellPlayers();
 std::vector<Casting> scoopPlayers();
+std::vector<Casting> chipsFactoryPlayers();
 
 } // namespace kitchen::test
