@@ -14,4 +14,9 @@ void addWayHome(const SceneFrame& frame, SlushyScene& scene) {
                                           call(scene, &SlushyScene::ButtonHomeNoClicked));
 }
 
+void limitRise(const SceneFrame& frame, Draggable& item, Vec2 top) {
+    item.TestTopMovementLimit = marker(item.node(), top, "TopLimitMove");
+    item.TopMovementLimit = marker(frame.play, {0, 3.7f * canvasPerWorld}, "Ceiling");
+}
+
 } // namespace kitchen::Frostwick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/motion/draggable.h"
 #include "framework/widgets/widgets.h"
 #include "games/slushy/slushy_scene.h"
 
@@ -10,5 +11,8 @@ SceneFrame beginSlushyScene(Node& root);
 
 /// Adds the Home button and its question, bound to the controller.
 void addWayHome(const SceneFrame& frame, SlushyScene& scene);
+
+/// Keeps `top`, a point of the item, from being dragged up among the corner buttons.
+void limitRise(const SceneFrame& frame, Draggable& item, Vec2 top);
 
 } // namespace kitchen::Frostwick

@@ -2,6 +2,11 @@
 
 namespace kitchen::Frostwick {
 
-SceneList scenes() { return {}; }
+SceneList scenes() {
+    return {
+        {"SelectFlavor1", buildSelectFlavor},       {"MakeIce1", buildMakeIce},       {"MixSlush1", buildMixSlush},
+        {"SlushDecoration1", buildSlushDecoration}, {"DrinkSlush1", buildDrinkSlush},
+    };
+}
 
 } // namespace kitchen::Frostwick

@@ -7,4 +7,10 @@ namespace kitchen::Frostwick {
 /// The slushy game's scenes, by name.
 SceneList scenes();
 
+void buildSelectFlavor(Node& root);
+void buildMakeIce(Node& root);
+void buildMixSlush(Node& root);
+void buildSlushDecoration(Node& root);
+void buildDrinkSlush(Node& root);
+
 } // namespace kitchen::Frostwick

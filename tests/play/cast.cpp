@@ -7,6 +7,7 @@ const Casting* castingFor(std::string_view scene) {
         shellPlayers(),
         scoopPlayers(),
         chipsFactoryPlayers(),
+        slushyPlayers(),
     };
     for (const std::vector<Casting>& list : lists)
         if (const auto found = std::ranges::find(list, scene, &Casting::scene); found != list.end()) return &*found;

@@ -11,5 +11,6 @@ const Casting* castingFor(std::string_view scene);
 std::vector<Casting> shellPlayers();
 std::vector<Casting> scoopPlayers();
 std::vector<Casting> chipsFactoryPlayers();
+std::vector<Casting> slushyPlayers();
 
 } // namespace kitchen::test
