@@ -23,8 +23,16 @@ Collider& addPiece(Node& holder, int index) {
     return collider;
 }
 
-/// Slowly past the angle at which the pieces roll, so that they drop and are not thrown; then a shake for the last.
-Clip tipping(Node& holder, float side) {
+/// An unseen wall beyond the lip that bends the pieces' flight downwards, so that they hit a narrow mould.
+Node& addGuide(Node& root, float side) {
+    Node& guide = root.addChild({.name = "Guide", .at = {side * lipReach, 0}, .active = false});
+    guide.add<Collider>(Shape::line({{side * 70, 170}, {side * 104, 30}, {side * 112, -50}, {side * 104, -130}}))
+        .friction = 0;
+    return guide;
+}
+
+/// Slowly past the angle at which the pieces roll, and then a shake for the last.
+Clip tipping(Node& holder, Node& guide, float side) {
     const float turn = -side;
     return {{keys::rotation(holder, {{0, 0},
                                      {0.6f, 42 * turn},
@@ -33,7 +41,8 @@ Clip tipping(Node& holder, float side) {
                                      {2.2f, 92 * turn},
                                      {2.4f, 102 * turn},
                                      {2.9f, 100 * turn},
-                                     {3.7f, 0}})}};
+                                     {3.7f, 0}}),
+             keys::active(guide, {{0, true}, {3.7f, false}})}};
 }
 
 } // namespace
@@ -50,10 +59,8 @@ Dish addDish(Node& parent, const DishDef& def) {
     holder.addChild({.name = "Touch", .at = Vec2{0, -14} - lip, .size = Vec2{300, 220}, .touchable = true});
 
     DishContent content{.DishContentParent = pieces};
-    content.animDish = holder.add<Animator>()
-                           .state("Rest")
-                           .state("DishFruit", tipping(holder, def.side))
-                           .state("DishIce", tipping(holder, def.side));
+    const Clip tip = tipping(holder, addGuide(root, def.side), def.side);
+    content.animDish = holder.add<Animator>().state("Rest").state("DishFruit", tip).state("DishIce", tip);
     content.colliderDish = front.add<Collider>(
         Shape::line({{-lipReach, 0}, {-102, -60}, {-58, -92}, {58, -92}, {102, -60}, {lipReach, 0}}));
     for (int i = 0; i < def.pieces; ++i) content.collidersDishContent.push_back(addPiece(pieces, i));

@@ -18,8 +18,8 @@ struct DishDef {
     float side = -1;
 };
 
-/// The pieces come down about this far from the tipping dish's origin, on its pouring side, give or take 90.
-inline constexpr float dishPourReach = 170;
+/// The pieces come down about this far from the tipping dish's origin, on its pouring side, give or take 50.
+inline constexpr float dishPourReach = 190;
 
 struct Dish {
     /// Has "AnimationHolder", and below that "DishBack", "Content" and "DishFront".

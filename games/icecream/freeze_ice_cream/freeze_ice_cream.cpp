@@ -56,6 +56,7 @@ void FreezeIceCream::CloseFreezer() {
 Sequence FreezeIceCream::CFreezing() {
     co_await freezer->freeze();
     imageFIll->setSprite(frozenFill);
+    rime->setActive(true);
     co_await seconds(1);
 
     Node& bowl = IceCreamBowlHolder->node();

@@ -18,6 +18,8 @@ public:
     /// The base in the bowl, and what it looks like once frozen; both are white, to be tinted.
     Ref<Image> imageFIll;
     Sprite frozenFill;
+    /// The glitter on the frozen base.
+    Ref<Node> rime;
     Ref<Freezer> freezer;
     Ref<Node> FreezerEndPosition, FrozenBowlEndPos;
 

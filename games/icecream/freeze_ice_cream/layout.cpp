@@ -1,6 +1,5 @@
 #include "baked/art/icecream/mixing.h"
 #include "baked/art/icecream/scooping.h"
-#include "baked/art/ui/rooms.h"
 #include "common/freezer/freezer_layout.h"
 #include "framework/widgets/widgets.h"
 #include "games/icecream/freeze_ice_cream/freeze_ice_cream.h"
@@ -21,6 +20,7 @@ void addBowl(const SceneFrame& frame, FreezeIceCream& scene, Vec2 at, Node& shel
     bowl.addChild({.name = "BowlBack", .art = art::icecream::mixing::bowlBack, .touchable = true});
     scene.imageFIll = bowl.addChild({.name = "Fill", .art = parts::base}).image();
     scene.frozenFill = parts::frozenBase;
+    scene.rime = bowl.addChild({.name = "Rime", .art = parts::rime, .active = false});
     bowl.addChild({.name = "BowlFront", .art = art::icecream::mixing::bowlFront, .touchable = true});
 
     auto& item = holder.add<DragItem>();
@@ -66,7 +66,7 @@ IceCreamScoop& addScoop(Node& parent) {
 } // namespace
 
 void buildFreezeIceCream(Node& root) {
-    const SceneFrame frame = beginScene(root, {.game = Game::Icecream, .background = art::ui::rooms::parlour});
+    const SceneFrame frame = beginScene(root, {.game = Game::Icecream, .background = art::icecream::mixing::room});
     auto& scene = frame.camera.add<FreezeIceCream>();
 
     scene.iceCreamPos = {marker(frame.play, {-820, -240}), marker(frame.play, {0, -240})};

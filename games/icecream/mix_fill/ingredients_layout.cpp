@@ -53,22 +53,22 @@ void addIngredient(Node& parent, const Ingredient& def, int number, Node& target
 } // namespace
 
 Node& addIngredients(Node& parent, Node& spout, float drop) {
-    constexpr Color sugar = white, syrup = rgb(0xF2A02E);
+    constexpr Color syrup = rgb(0xF2A02E);
     const Ingredient row[]{
         {"Milk",
          "Milk",
          "Milk",
          parts::milk,
-         -300,
+         -294,
          {96, -246},
          {.tilt = 84, .from = 0.85f, .until = 4.2f, .settle = 0.6f, .drop = drop + 24, .width = 34, .color = white}},
         {"Sugar",
          "Sugar",
          "Flour",
          parts::sugar,
-         -112,
+         -108,
          {80, -214},
-         {.tilt = 98, .from = 0.9f, .until = 2.9f, .drop = drop, .width = 40, .color = sugar}},
+         {.tilt = 98, .from = 0.9f, .until = 2.9f, .drop = drop, .width = 40, .color = white}},
         {"Water", "Cream", "Cream", {}, 84, {106, -230}, {.from = 0.45f, .until = 2.1f, .drop = drop, .width = 30}},
         {"Sirup",
          "Sirup",

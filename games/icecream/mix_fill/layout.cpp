@@ -1,6 +1,5 @@
 #include "baked/art/icecream/mixing.h"
 #include "baked/art/ui/effects.h"
-#include "baked/art/ui/rooms.h"
 #include "framework/widgets/widgets.h"
 #include "games/icecream/dishes/bowl_layout.h"
 #include "games/icecream/mix_fill/ingredients_layout.h"
@@ -53,6 +52,7 @@ Node& addBowl(const SceneFrame& frame, MixFill& scene) {
     scene.DoughHolder->scale.y = 0.43f;
     scene.imgDough =
         scene.DoughHolder->addChild({.name = "Dough", .art = parts::swirl, .tint = white.withAlpha(0)}).image();
+    scene.imgDough->node().addChild({.name = "Gloss", .art = parts::gloss});
 
     scene.cgIngredientsParent = bowl.addChild({.name = "IngredientsParent"});
     scene.MixIngredientdHolder = scene.cgIngredientsParent->addChild({.name = "MixIngredientdHolder"});
@@ -63,11 +63,11 @@ Node& addBowl(const SceneFrame& frame, MixFill& scene) {
     scene.psSplashes = bowl.addChild({.name = "Splashes", .at = {0, surface}})
                            .add<Particles>(ParticlesDef{.art = {art::ui::effects::dot},
                                                         .area = {300, 70},
-                                                        .life = {0.4f, 0.6f},
-                                                        .speed = {260, 460},
+                                                        .life = {0.55f, 0.7f},
+                                                        .speed = {420, 620},
                                                         .direction = {60, 120},
                                                         .gravity = 1400,
-                                                        .scale = {0.5f, 1.1f},
+                                                        .scale = {0.7f, 1.3f},
                                                         .autoPlay = true});
     bowl.addChild({.name = "BowlFront", .art = parts::bowlFront});
     addBowlStates(scene, bowl);
@@ -76,7 +76,7 @@ Node& addBowl(const SceneFrame& frame, MixFill& scene) {
 
 /// Hangs a tool, whose origin is its middle, on a hook.
 Mixer& addTool(Node& wall, const MixFill& scene, NodeDef def, Vec2 hook, Vec2 tip) {
-    wall.addChild({.name = "Hook", .art = parts::hook, .at = def.at + hook}).setSiblingIndex(0);
+    wall.parent()->addChild({.name = "Hook", .art = parts::hook, .at = def.at + hook}).setSiblingIndex(0);
     def.touchable = true;
     Node& tool = wall.addChild(def);
     tool.image().touchMargin = 20;
@@ -105,7 +105,7 @@ Node& addTools(const SceneFrame& frame, const MixFill& scene) {
     for (const float x : {12.0f, 56.0f}) {
         Node& beater =
             mixer.node().addChild({.name = "Beater", .art = parts::beater, .at = {x, -14}, .touchable = true});
-        whirl.tracks.push_back(keys::stretch(beater, {{0, {1, 1}}, {0.06f, {0.3f, 1}}, {0.12f, {1, 1}}}));
+        whirl.tracks.push_back(keys::stretch(beater, {{0, {1, 1}}, {0.06f, {0.5f, 1}}, {0.12f, {1, 1}}}));
     }
     mixer.animMixer = mixer.node().add<Animator>().state("Mix", whirl);
     mixer.animMixer->setEnabled(false);
@@ -115,7 +115,7 @@ Node& addTools(const SceneFrame& frame, const MixFill& scene) {
 } // namespace
 
 void buildMixFill(Node& root) {
-    const SceneFrame frame = beginScene(root, {.game = Game::Icecream, .background = art::ui::rooms::parlour});
+    const SceneFrame frame = beginScene(root, {.game = Game::Icecream, .background = parts::room});
     auto& scene = frame.camera.add<MixFill>();
 
     Node& fruitHolder = addBowl(frame, scene);
