@@ -18,6 +18,8 @@ struct Art {
     float border = 0;
     /// Baked pixels per canvas unit.
     float density = 1.5f;
+    /// It is also baked as "NAME.small", at one pixel to the unit.
+    bool hasSmallCopy = false;
 };
 
 /// A plain white rectangle, to be tinted.

@@ -25,12 +25,16 @@ Region TextureCache::find(const Sprite& sprite, float shrink) {
     if (sprite.texture()) return upload(sprite.texture());
 
     const Art& art = sprite.art();
+    const bool small = art.hasSmallCopy && shrink > 0.95f * art.density;
+    if (small) shrink /= art.density;
     const int halvings = shrink > 4.4f ? 2 : shrink > 2.2f ? 1 : 0;
-    auto found = art_.find({art.name, halvings});
+    const std::tuple key(art.name, small, halvings);
+    auto found = art_.find(key);
     if (found == art_.end()) {
-        Texture picture = loadOrBlank(art.name, [&] { return Texture::load(art); });
+        const std::string file = fmt::format("{}{}", art.name, small ? ".small" : "");
+        Texture picture = loadOrBlank(file, [&] { return Texture::load({file}); });
         for (int i = 0; i < halvings; ++i) picture = halved(picture);
-        found = art_.emplace(std::pair(art.name, halvings), place(picture)).first;
+        found = art_.emplace(key, place(picture)).first;
     }
     found->second.used = true;
     return found->second.region;

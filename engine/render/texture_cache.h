@@ -40,8 +40,8 @@ private:
 
     Atlas atlas_;
     Typesetter typesetter_;
-    /// By name and by how often the picture was halved.
-    std::map<std::pair<std::string_view, int>, Entry> art_;
+    /// By name, by whether it is the small copy, and by how often that was halved.
+    std::map<std::tuple<std::string_view, bool, int>, Entry> art_;
     std::map<std::tuple<std::string, float, float, float>, Entry, std::less<>> texts_;
     std::map<const Texture*, Upload> uploads_;
     int picturesUntilPurge_ = 0;

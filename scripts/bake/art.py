@@ -49,6 +49,15 @@ class Picture:
     def density(self):
         return float(self.symbol.get("data-density", 1.5))
 
+    @property
+    def has_small_copy(self):
+        """A large picture is also baked at a pixel to the unit, which small screens load in half the time."""
+        return self.density > 1 and self.box[2] * self.box[3] > 400_000
+
+    @property
+    def files(self) -> dict[str, float]:
+        return {f"{self.name}.png": self.density} | ({f"{self.name}.small.png": 1} if self.has_small_copy else {})
+
 
 @functools.cache
 def pictures(sheet: Path) -> dict[str, Picture]:
@@ -128,26 +137,27 @@ class Document:
         return f"url(#{name})"
 
 
-def render(svg: str, path: Path, *options: str) -> None:
-    subprocess.run(["rsvg-convert", *options, "-o", path], input=svg.encode(), check=True)
+def render(svg: str, size: tuple[int, int], path: Path) -> None:
+    subprocess.run(["rsvg-convert", "-w", str(size[0]), "-h", str(size[1]), "-o", path], input=svg.encode(), check=True)
 
 
 def bake(sheet: Path, folder: Path, cache: Path) -> set[Path]:
     """Writes the sheet's PNGs and returns the sheets that they were made from."""
     sources = {sheet, SHARED}
-    jobs = []
+    jobs = {}
     with ThreadPoolExecutor(4) as pool:
         for picture in pictures(sheet).values():
             document = Document()
             svg = document.of(sheet, picture)
             sources |= document.sheets
-            width, height = (str(round(side * picture.density)) for side in picture.box[2:])
-            make = functools.partial(lambda svg, w, h, path: render(svg, path, "-w", w, "-h", h), svg, width, height)
-            jobs.append(pool.submit(cached, cache, svg + width, folder / f"{picture.name}.png", make))
-    for job in jobs:
+            for file, density in picture.files.items():
+                size = tuple(round(side * density) for side in picture.box[2:])
+                make = functools.partial(render, svg, size)
+                jobs[file] = pool.submit(cached, cache, svg + str(size[0]), folder / file, make)
+    for job in jobs.values():
         job.result()
     for stale in folder.glob("*.png"):
-        if stale.stem not in pictures(sheet):
+        if stale.name not in jobs:
             stale.unlink()
     return sources
 
@@ -157,7 +167,8 @@ def header(sheet: Path, prefix: str) -> str:
     for picture in pictures(sheet).values():
         x, y, width, height = picture.box
         numbers = f"{{{x}f, {-y - height}f, {width}f, {height}f}}, {float(picture.symbol.get('data-border', 0))}f"
-        lines.append(f'inline constexpr Art {picture.name}{{"{prefix}/{picture.name}", {numbers}, {picture.density}f}};')
+        small = str(picture.has_small_copy).lower()
+        lines.append(f'inline constexpr Art {picture.name}{{"{prefix}/{picture.name}", {numbers}, {picture.density}f, {small}}};')
         for name in picture.sets:
             sets.setdefault(name, []).append(picture.name)
     lines += [f"inline constexpr std::array<Art, {len(names)}> {name}{{{', '.join(names)}}};" for name, names in sets.items()]
