@@ -39,8 +39,8 @@ Serving addStandingServing(Node& holder, int balls) {
     Node& stand = holder.addChild({.name = "Stand"});
     groundShadow(stand, {}, cone ? 190 : 400);
     const Serving serving = addServing(stand, balls, {}, scale);
-    serving.root->position.y = (cone ? 16 : -16) - serving.bounds.y * scale;
-    if (cone) stand.addChild({.name = "Holder", .art = art::icecream::servings::stand});
+    serving.root->position.y = (cone ? 44 : -16) - serving.bounds.y * scale;
+    if (cone) stand.addChild({.name = "Holder", .art = art::icecream::servings::stand, .scale = 0.8f});
     marker(*serving.root, {0, serving.bounds.high().y + 30}, "ScoopSnapPos");
     return serving;
 }

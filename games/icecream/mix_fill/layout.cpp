@@ -62,13 +62,13 @@ Node& addBowl(const SceneFrame& frame, MixFill& scene) {
     scene.MixerHolder = bowl.addChild({.name = "MixerHolder"});
     scene.psSplashes = bowl.addChild({.name = "Splashes", .at = {0, surface}})
                            .add<Particles>(ParticlesDef{.art = {art::ui::effects::dot},
+                                                        .rate = 26,
                                                         .area = {300, 70},
                                                         .life = {0.55f, 0.7f},
                                                         .speed = {420, 620},
                                                         .direction = {60, 120},
                                                         .gravity = 1400,
-                                                        .scale = {0.7f, 1.3f},
-                                                        .autoPlay = true});
+                                                        .scale = {0.7f, 1.3f}});
     bowl.addChild({.name = "BowlFront", .art = parts::bowlFront});
     addBowlStates(scene, bowl);
     return fruit;
@@ -99,7 +99,7 @@ Node& addTools(const SceneFrame& frame, const MixFill& scene) {
     whisk.DragRotation = -14;
 
     Mixer& mixer =
-        addTool(wall, scene, {.name = "HandMixer", .art = parts::handMixer, .at = {292, 76}}, {4, 110}, {34, -120});
+        addTool(wall, scene, {.name = "HandMixer", .art = parts::handMixer, .at = {292, 76}}, {-10, 82}, {34, -120});
     mixer.DragRotation = -6;
     Clip whirl{.loop = true};
     for (const float x : {12.0f, 56.0f}) {

@@ -93,8 +93,8 @@ void MixFill::onFrame() {
         log::debug("STOP SOUND MIX");
         sounds().Stop_Sound(Sound::MixerSound);
         sounds().Stop_Sound(Sound::MixerSound2);
+        psSplashes->stopEmitting();
     }
-    psSplashes->def.rate = mixing().bMixBowl ? 26 : 0;
 }
 
 void MixFill::stir() {
@@ -105,6 +105,7 @@ void MixFill::stir() {
     }
     mixingTime += frameTime() * 0.5f;
     imgDough->node().rotation += frameTime() * 120;
+    psSplashes->play();
     sounds().Play_Sound(mixing().bHandMixer ? Sound::MixerSound2 : Sound::MixerSound);
 
     if (mixingTime <= float(mixingPhase)) return;
