@@ -73,7 +73,10 @@ SettingsMenu& addCornerButtons(const SceneFrame& frame, ChipsScene& scene) {
 
     menu.PopupAreYouSure = leaveQuestion(frame, call(menu, &SettingsMenu::ButtonHomeYesClicked),
                                          call(menu, &SettingsMenu::ButtonHomeNoClicked));
-    menu.PopUpMoreGames = moreGamesPopUp(frame, call(menu, &SettingsMenu::ButtonCloseMoreGamesClicked)).root;
+    const PopUp moreGames = moreGamesPopUp(frame, call(menu, &SettingsMenu::ButtonCloseMoreGamesClicked));
+    // It has no button below its text here.
+    moreGames.content.position.y -= 70;
+    menu.PopUpMoreGames = moreGames.root;
     for (Ref<Node> popUp : {menu.PopupAreYouSure, menu.PopUpMoreGames})
         popUp->get<Menu>().onClosing.add(call(menu, &SettingsMenu::resumeSoon));
     return menu;

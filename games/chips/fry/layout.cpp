@@ -38,7 +38,7 @@ void addBasket(const SceneFrame& frame, FryChips& scene) {
 
     Node& net = frame.play.addChild({.name = "FryerNet", .art = pictures::netBack, .at = {0, raised}});
     Node& heap = net.addChild({.name = "Chips"});
-    for (size_t i = 0; FryChips::Chip& chip : scene.chips) {
+    for (size_t i = 0; FryChips::Chip & chip : scene.chips) {
         const auto [at, rotation] = lying[i++];
         Node& raw = heap.addChild({.name = "Chip", .art = pictures::rawChip, .at = at, .rotation = rotation});
         chip = {
@@ -58,8 +58,8 @@ void addBasket(const SceneFrame& frame, FryChips& scene) {
     scene.animFryerNet =
         net.add<Animator>()
             .state("Waiting")
-            .state("Show", {.tracks = {keys::y(net, {{0, raised}, {0.3f, raised + 20}, {1.9f, lowered}})},
-                            .next = "Sizzle"})
+            .state("Show",
+                   {.tracks = {keys::y(net, {{0, raised}, {0.3f, raised + 20}, {1.9f, lowered}})}, .next = "Sizzle"})
             .state("Sizzle", {.tracks = {keys::y(heap, {{0, 0}, {0.3f, 9}, {0.6f, 0}, {0.9f, 7}, {1.2f, 0}}),
                                          keys::rotation(heap, {{0, 0}, {0.3f, 2}, {0.9f, -2}, {1.2f, 0}})},
                               .loop = true})
@@ -89,12 +89,13 @@ void addBubbles(Node& tank, FryChips& scene) {
 }
 
 void addThermometer(const SceneFrame& frame, FryChips& scene, Node& heater) {
-    Node& thermometer = frame.play.addChild({.name = "Thermometer", .art = pictures::thermometer, .at = {322, tankFloor}});
+    Node& thermometer =
+        frame.play.addChild({.name = "Thermometer", .art = pictures::thermometer, .at = {322, tankFloor}});
     Node& mercury = thermometer.addChild({.name = "Mercury", .art = pictures::mercury});
     mercury.image().fillFrom = Image::Side::Bottom;
-    scene.animTemperatureInd = thermometer.add<Animator>().state(
-        "RiseTemperature", {{keys::fill(mercury, {{0, 0.1f}, {1, 1, Ease::Linear}}),
-                             keys::alpha(heater, {{0, 0}, {0.6f, 1, Ease::Out}})}});
+    scene.animTemperatureInd =
+        thermometer.add<Animator>().state("RiseTemperature", {{keys::fill(mercury, {{0, 0.1f}, {1, 1, Ease::Linear}}),
+                                                               keys::alpha(heater, {{0, 0}, {0.6f, 1, Ease::Out}})}});
     scene.animTemperatureInd->speed = 0;
 }
 
@@ -111,7 +112,8 @@ Node& addSwitch(const SceneFrame& frame, FryChips& scene) {
     frame.addHint(marker(fryer.node(), {}));
 
     Node& halo = scene.switchOn->addChild({.name = "Halo", .art = pictures::halo});
-    halo.add<Animator>().state("Pulse", {.tracks = {keys::scale(halo, {{0, 0.95f}, {0.3f, 1.15f}, {0.6f, 0.95f}})}, .loop = true});
+    halo.add<Animator>().state(
+        "Pulse", {.tracks = {keys::scale(halo, {{0, 0.95f}, {0.3f, 1.15f}, {0.6f, 0.95f}})}, .loop = true});
     return halo;
 }
 
@@ -131,7 +133,8 @@ Node& addGauge(const SceneFrame& frame, FryChips& scene, Node& halo) {
         "FryingProgress",
         {{keys::x(needle, {{0, -length / 2}, {1, length / 2, Ease::Linear}}),
           keys::scale(pale, {{golden - swap, big}, {golden, small}}),
-          keys::scale(done, {{golden - swap, small}, {golden, 1.2f, Ease::Back}, {burned - swap, 1.2f}, {burned, small}}),
+          keys::scale(done,
+                      {{golden - swap, small}, {golden, 1.2f, Ease::Back}, {burned - swap, 1.2f}, {burned, small}}),
           keys::scale(dark, {{burned - swap, small}, {burned, big, Ease::Back}}),
           keys::active(halo, {{0, false}, {golden, true}, {burned, false}})}});
     scene.animProgress->speed = 0;
@@ -146,10 +149,11 @@ void addTray(const SceneFrame& frame, FryChips& scene, Node& gauge) {
     scene.animTray =
         tray.add<Animator>()
             .state("Waiting")
-            .state("ShowTray2", {{keys::x(tray, {{0, away}, {0.7f, 0, Ease::Back}}),
-                                  keys::x(gauge, {{0, 0}, {0.45f, -away}})}})
-            .state("EndAnim", {{keys::y(tray, {{0, restY}, {0.35f, restY + 90, Ease::Out}, {1.1f, restY, Ease::Bounce}}),
-                                keys::rotation(tray, {{0, 0}, {0.25f, 3}, {0.5f, -2}, {0.75f, 0}})}});
+            .state("ShowTray2",
+                   {{keys::x(tray, {{0, away}, {0.7f, 0, Ease::Back}}), keys::x(gauge, {{0, 0}, {0.45f, -away}})}})
+            .state("EndAnim",
+                   {{keys::y(tray, {{0, restY}, {0.35f, restY + 90, Ease::Out}, {1.1f, restY, Ease::Bounce}}),
+                     keys::rotation(tray, {{0, 0}, {0.25f, 3}, {0.5f, -2}, {0.75f, 0}})}});
     frame.addHint(marker(scene.chips[2].raw->node(), {}), *scene.ChipsEndPos[1]);
 }
 
@@ -182,7 +186,7 @@ void addEndButtons(const SceneFrame& frame, FryChips& scene) {
 } // namespace
 
 void buildFryChips(Node& root) {
-    const SceneFrame frame = beginScene(root, {.game = Game::Crunchley, .background = art::chips::rooms::factory});
+    const SceneFrame frame = beginScene(root, {.game = Game::Crunchley, .background = art::chips::rooms::fryingRoom});
     auto& scene = frame.camera.add<FryChips>();
 
     groundShadow(frame.play, {0, tankFloor - 228}, 640);

@@ -12,7 +12,7 @@ namespace flavours = art::chips::flavours;
 
 constexpr float beltY = -230, screenY = 400;
 /// Between two things on the belt, and the seconds that the belt takes for it.
-constexpr float pitch = 340, stepSeconds = 0.7f;
+constexpr float pitch = 350, stepSeconds = 0.7f;
 
 /// Moves the things along, and turns the rollers to match.
 void addBelt(const SceneFrame& frame, Node& belt, Machine& machine, const MachineDef& def) {
@@ -26,10 +26,9 @@ void addBelt(const SceneFrame& frame, Node& belt, Machine& machine, const Machin
         turn.keys.push_back({arrives - stepSeconds * (last ? 2 : 1), {pitch * float(i)}});
         turn.keys.push_back({arrives, {pitch * float(last ? i + 2 : i + 1)}});
     }
-    const Track arrival = keys::x(belt, {{0, -2 * pitch}, {stepSeconds, 0, Ease::Out}});
+    machine.turn.tracks = {turn};
+    machine.arrival.tracks = {keys::x(belt, {{0, -2 * pitch}, {stepSeconds, 0, Ease::Out}})};
 
-    for (const auto& [clip, travel] : {std::pair{&machine.turn, turn}, {&machine.arrival, arrival}})
-        clip->tracks.push_back(travel);
     for (float x = -480; x <= 480; x += 96) {
         Node& roller = frame.play.addChild({.name = "Roller", .art = pictures::roller, .at = {x, beltY - 41}});
         for (Clip* clip : {&machine.turn, &machine.arrival}) {
@@ -79,7 +78,8 @@ void addTask(Node& casing, MachineScene& scene, const MachineDef& def) {
                                .events = {{1.2f, call(sparkles, &Particles::play)},
                                           {def.seconds - def.finishedAt, call(scene, &MachineScene::ChangeTask)}},
                                .next = "Show"})
-            .state("Show", {.tracks = {keys::stretch(badge, {{0, {0, 1}}, {0.35f, {1, 1}, Ease::Back}})}, .next = "Ask"});
+            .state("Show",
+                   {.tracks = {keys::stretch(badge, {{0, {0, 1}}, {0.35f, {1, 1}, Ease::Back}})}, .next = "Ask"});
 }
 
 void addButtons(const SceneFrame& frame, MachineScene& scene) {
@@ -101,7 +101,8 @@ SceneFrame beginMachineScene(Node& root) {
 
 Machine addMachine(const SceneFrame& frame, MachineScene& scene, const MachineDef& def) {
     // What pours falls behind the things on the belt, and so into them.
-    scene.psSpice = frame.play.addChild({.name = "Stream", .at = {0, headY}, .active = false}).add<Particles>(def.stream);
+    scene.psSpice =
+        frame.play.addChild({.name = "Stream", .at = {0, headY}, .active = false}).add<Particles>(def.stream);
     Node& belt = frame.play.addChild({.name = "Belt", .at = {0, beltY}});
     Machine machine{.head = frame.play.addChild({.name = "Head", .art = def.head, .at = {0, headY}})};
     addBelt(frame, belt, machine, def);

@@ -10,21 +10,21 @@ void buildAddSpices(Node& root) {
     const SceneFrame frame = beginMachineScene(root);
     auto& scene = frame.camera.add<AddSpicesScene>();
     // Salt, cheese, tomato, cucumber, onion, mushroom, sausage and chilli.
-    scene.spiceColor = {rgb(0xC4ECFF), rgb(0xFFF04D), rgb(0xF5425D), rgb(0x5FC74E),
-                        rgb(0xAE7BEA), rgb(0xA5653A), rgb(0xFF8FB5), rgb(0xFF6A1E)};
+    scene.spiceColor = {rgb(0xC4ECFF), rgb(0xFFA51F), rgb(0xF5425D), rgb(0x5FC74E),
+                        rgb(0xAE7BEA), rgb(0xA5653A), rgb(0xFF8FB5), rgb(0xF04E10)};
 
     // The spice takes this long to reach a bowl.
     constexpr float fall = 0.3f, period = 2.2f;
     const MachineDef def{.casing = pictures::spiceMachine,
                          .head = pictures::shaker,
                          .stream = {.art = {pictures::speck},
-                                    .rate = 130,
+                                    .rate = 190,
                                     .area = {130, 4},
                                     .life = {0.5f, 0.58f},
                                     .speed = {160, 260},
                                     .direction = {250, 290},
                                     .gravity = 900,
-                                    .scale = {0.6f, 1.2f}},
+                                    .scale = {0.45f, 0.9f}},
                          .state = "MachineOn",
                          .seconds = 10,
                          .loads = int(scene.ImageOnChips.size()),

@@ -23,7 +23,7 @@ public:
 private:
     void work() override {
         const auto& scene = controller<FryChips>();
-        if (scene.normalisedFryingTime >= FryChips::burnedFrom) goal.done.insert("burned chips");
+        if (scene.normalisedFryingTime >= 1) goal.done.insert("burned chips");
         if (finger.tap("ButtonNext") || finger.tap("ButtonReplay")) return;
 
         if (stage.get("Plug").get<ItemAction>().bEnabled) {
@@ -81,7 +81,8 @@ private:
 
 std::vector<Casting> chipsFactoryPlayers() {
     return {cast<FryPlayer>("FryChips", Game::Crunchley), cast<MachinePlayer>("AddSpices", Game::Crunchley),
-            cast<MachinePlayer>("PackingMachine", Game::Crunchley), cast<ShelvesPlayer>("ShelvesScene", Game::Crunchley)};
+            cast<MachinePlayer>("PackingMachine", Game::Crunchley),
+            cast<ShelvesPlayer>("ShelvesScene", Game::Crunchley)};
 }
 
 } // namespace kitchen::test
