@@ -2,6 +2,6 @@
 
 namespace kitchen::Whirlby {
 
-SceneList scenes() { return {}; }
+SceneList scenes() { return {{"GameplayCandy", buildMaking}, {"Gameplay2Candy", buildEating}}; }
 
 } // namespace kitchen::Whirlby

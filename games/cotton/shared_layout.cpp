@@ -1,0 +1,29 @@
+#include "games/cotton/shared_layout.h"
+
+#include "baked/art/cotton/rooms.h"
+#include "baked/art/cotton/sticks.h"
+
+namespace kitchen::Whirlby {
+
+SceneFrame beginCottonScene(Node& root) {
+    return beginScene(
+        root, {.game = Game::Whirlby, .transitions = Game::Frostwick, .background = art::cotton::rooms::fairground});
+}
+
+Node& addStand(Node& parent) {
+    Node& stand = marker(parent, standPlace, "Stand");
+    groundShadow(stand, {}, 170);
+    stand.addChild({.name = "Pot", .art = art::cotton::sticks::stand});
+    return stand;
+}
+
+void addTitle(Node& parent, std::string text) {
+    label(parent, {.name = "Title",
+                   .text = std::move(text),
+                   .at = {40, 596},
+                   .fontSize = 66,
+                   .color = rgb(0x8A55CC),
+                   .title = true});
+}
+
+} // namespace kitchen::Whirlby
