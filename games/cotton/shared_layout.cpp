@@ -20,8 +20,8 @@ Node& addStand(Node& parent) {
 void addTitle(Node& parent, std::string text) {
     label(parent, {.name = "Title",
                    .text = std::move(text),
-                   .at = {40, 596},
-                   .fontSize = 66,
+                   .at = {40, 562},
+                   .fontSize = 62,
                    .color = rgb(0x8A55CC),
                    .title = true});
 }

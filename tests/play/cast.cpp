@@ -8,6 +8,7 @@ const Casting* castingFor(std::string_view scene) {
         scoopPlayers(),
         chipsFactoryPlayers(),
         slushyPlayers(),
+        cottonPlayers(),
     };
     for (const std::vector<Casting>& list : lists)
         if (const auto found = std::ranges::find(list, scene, &Casting::scene); found != list.end()) return &*found;

@@ -12,5 +12,6 @@ std::vector<Casting> shellPlayers();
 std::vector<Casting> scoopPlayers();
 std::vector<Casting> chipsFactoryPlayers();
 std::vector<Casting> slushyPlayers();
+std::vector<Casting> cottonPlayers();
 
 } // namespace kitchen::test

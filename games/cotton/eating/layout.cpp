@@ -27,11 +27,10 @@ void addWrapping(Node& parent, GamepalyEatCotton& eating) {
         return keys::y(node, {{0.2f, y}, {0.35f, y - 24}, {0.95f, y + 1150, Ease::In}});
     };
     eating.animCottonWrapping = root.add<Animator>().state("Wrapped").state(
-        "unwrap",
-        {{keys::x(bow, {{0.15f, 0}, {0.9f, 380, Ease::Linear}}),
-          keys::y(bow, {{0.15f, bowPlace.y}, {0.35f, bowPlace.y + 70, Ease::Out}, {0.9f, -860, Ease::In}}),
-          keys::rotation(bow, {{0, 0}, {0.15f, 18}, {0.9f, -260, Ease::Linear}}), liftOff(bag), liftOff(toys),
-          keys::stretch(bag, {{0.2f, {1, 1}}, {0.35f, {1.06f, 0.96f}}, {0.8f, {0.92f, 1.08f}}})}});
+        "unwrap", {{keys::x(bow, {{0.15f, 0}, {0.9f, 380, Ease::Linear}}),
+                    keys::y(bow, {{0.15f, bowPlace.y}, {0.35f, bowPlace.y + 70, Ease::Out}, {0.9f, -860, Ease::In}}),
+                    keys::rotation(bow, {{0, 0}, {0.15f, 18}, {0.9f, -260, Ease::Linear}}), liftOff(bag), liftOff(toys),
+                    keys::stretch(bag, {{0.2f, {1, 1}}, {0.35f, {1.06f, 0.96f}}, {0.8f, {0.92f, 1.08f}}})}});
 }
 
 /// The hungry face beckons, and the treat itself can be tapped as well.
@@ -47,8 +46,11 @@ Node& addEndMenu(const SceneFrame& frame, GamepalyEatCotton& eating) {
     const auto [root, content] = popUp(frame, "EndMenu", {.title = "Yummy!", .size = {640, 720}});
     bob(content.addChild({.name = "Face", .art = wrapping::yum, .at = {0, 100}, .scale = 1.4f}), 14, 1.2f);
     for (const float side : {-1.f, 1.f})
-        content.addChild(
-            {.name = "Star", .art = art::ui::effects::star, .at = {side * 206, 110}, .scale = 1.6f, .rotation = -side * 16});
+        content.addChild({.name = "Star",
+                          .art = art::ui::effects::star,
+                          .at = {side * 206, 110},
+                          .scale = 1.6f,
+                          .rotation = -side * 16});
     button(content, {.name = "ButtonEndHome",
                      .art = faces::home,
                      .at = {-130, -190},
@@ -68,7 +70,7 @@ Node& addEndMenu(const SceneFrame& frame, GamepalyEatCotton& eating) {
 void buildEating(Node& root) {
     const SceneFrame frame = beginCottonScene(root);
     auto& eating = frame.camera.add<GamepalyEatCotton>();
-    eating.BiteTex = art::common::bites::BITE;
+    eating.BiteTex = art::common::bites::large;
     eating.ImageBackground = frame.background.image();
     eating.ImageStick =
         frame.play.addChild({.name = "Stick", .art = art::cotton::sticks::peppermint, .at = gripPlace}).image();

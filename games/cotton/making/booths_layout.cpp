@@ -23,15 +23,15 @@ struct Flavor {
 
 constexpr Flavor flavors[]{
     {machine::sugarOf_strawberry, labels::strawberry, rgb(0xFFA6D0)},
-    {machine::sugarOf_banana, labels::banana, rgb(0xFFF07A)},
+    {machine::sugarOf_banana, labels::banana, rgb(0xFFF070)},
     {machine::sugarOf_blueberry, labels::blueberries, rgb(0x96D2FF)},
-    {machine::sugarTutti, machine::swirl, rgb(0xFFE3F4)},
+    {machine::sugarTutti, machine::swirl, rgb(0xFFD6F2)},
     {machine::sugarOf_apple, labels::apple, rgb(0xBDFA8E)},
     {machine::sugarOf_orange, labels::orange, rgb(0xFFC275)},
     {machine::sugarOf_cherry, labels::cherries, rgb(0xFF7F90)},
     {machine::sugarOf_grape, labels::grapes, rgb(0xCC9CFF)},
     {machine::sugarOf_mint, labels::mint, rgb(0x94FADE)},
-    {machine::sugarOf_watermelon, labels::watermelon, rgb(0xFFABA0)},
+    {machine::sugarOf_watermelon, labels::watermelon, rgb(0xFF9FA8)},
     {machine::sugarOf_chocolate, labels::chocolate, rgb(0xDDAC80)},
     {machine::sugarMagic, machine::wand, white},
 };
@@ -54,7 +54,7 @@ Node& addBooth(const SceneFrame& frame, Gameplay& game, Gameplay::MiniGame scree
 }
 
 void addShapes(Node& booth, Gameplay& game) {
-    constexpr Color colors[]{rgb(0x96D2FF), rgb(0xFFA6D0), rgb(0xFFF07A), rgb(0xCC9CFF)};
+    constexpr Color colors[]{rgb(0x96D2FF), rgb(0xFFA6D0), rgb(0xFFF070), rgb(0xCC9CFF)};
     for (int i = 0; const Art& shape : game.ShapeSprites) {
         Button& card = button(booth, {.name = fmt::format("ButtonShape{}", i + 1),
                                       .art = machine::card,
@@ -62,7 +62,7 @@ void addShapes(Node& booth, Gameplay& game) {
                                       .onClick = call(game, &Gameplay::ButtonChooseShapeClicked, i + 1)});
         Node& icon = card.face->addChild({.name = "ShapeHolder1"}).addChild({.name = "ShapeIcon"});
         icon.addChild({.name = "Stick", .art = art::cotton::sticks::peppermint, .at = {0, -124}, .scale = 0.42f});
-        bob(icon.addChild({.name = "Cotton", .art = shape, .at = {0, 52}, .scale = 0.44f, .tint = colors[i]}), 8,
+        bob(addCotton(icon, {.art = shape, .at = {0, 52}, .scale = 0.44f, .tint = colors[i]}), 8,
             2.2f + 0.3f * float(i));
         game.shapeIcons.push_back(icon);
         ++i;

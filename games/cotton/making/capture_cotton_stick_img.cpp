@@ -15,7 +15,7 @@ void CaptureCottonStickImg::Screenshot1() {
 }
 
 void CaptureCottonStickImg::Screenshot2() {
-    Cotton->image().setEnabled(false);
+    Cotton->setActive(false);
     DecorationsHolder->setActive(false);
     copyDecorations(RTDecorationHolder->child("ToysHolder"), *ToysHolder);
     stage().shared<FinishedCotton>().cottonStickToys = rig.whole();

@@ -78,7 +78,7 @@ void CottonStick::grow() {
         collider().setEnabled(false);
         return start(AddCottonFinished());
     }
-    if (percent > 0.35f) CottonShape->setEnabled(true);
+    if (percent > 0.35f) CottonShape->node().setActive(true);
     CottonShape->node().setScale(percent);
     AddCottonImage->node().setWorldPosition(AddCottonTarget->worldPosition());
 }

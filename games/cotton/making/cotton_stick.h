@@ -11,7 +11,7 @@ class CottonStick final : public GameComponent, public DragHandler {
 public:
     /// The stick, which carries a collider, and the ghost of it that the hint moves.
     Ref<Image> Stick, HintStick;
-    /// Disabled until there is enough cotton to see.
+    /// Switched off until there is enough cotton to see.
     Ref<Image> CottonShape;
     Ref<Animator> animCottonStick;
     /// The point, moving with the stick, that is kept within the bowl; and the stream that rises from there.

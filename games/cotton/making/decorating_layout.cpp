@@ -2,6 +2,7 @@
 #include "baked/art/cotton/toys.h"
 #include "baked/art/cotton/trimmings.h"
 #include "baked/art/cotton/wrapping.h"
+#include "baked/art/ui/panels.h"
 #include "games/cotton/making/layout.h"
 
 namespace kitchen::Whirlby {
@@ -70,7 +71,8 @@ Node& addGroupRow(Node& footer, Script& menu, std::string name, std::initializer
 
 Node& addItemStrip(Node& footer, Script& menu) {
     // It starts with a button for each item of the largest group.
-    const Strip strip = choiceStrip(footer, {.choices = {.pictures = trimmings::pearls}, .y = stripClosed, .pitch = 150});
+    const Strip strip =
+        choiceStrip(footer, {.choices = {.pictures = trimmings::pearls}, .y = stripClosed, .pitch = 150});
     strip.previous.onDown.add(call(menu, &Script::ButtonPointerDown, "MoveLeft"));
     strip.next.onDown.add(call(menu, &Script::ButtonPointerDown, "MoveRight"));
     for (TappardButton* arrow : {&strip.previous, &strip.next}) arrow->onUp.add(call(menu, &Script::ButtonPointerUp));

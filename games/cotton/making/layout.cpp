@@ -15,7 +15,7 @@ void addCapture(Node& root, const SceneFrame& frame, Node& decorationsHolder) {
 
     Node& canvas = *capture.rig.canvas2;
     canvas.setActive(false);
-    capture.Cotton = canvas.addChild({.name = "Cotton", .art = art::cotton::floss::cloud});
+    capture.Cotton = addCotton(canvas, {.art = art::cotton::floss::cloud});
     capture.DecorationsHolder = canvas.addChild({.name = "DecorationsHolder"});
     capture.ToysHolder = canvas.addChild({.name = "ToysHolder"});
 }
@@ -33,6 +33,14 @@ void addSpotlight(const SceneFrame& frame, Gameplay& game) {
 }
 
 } // namespace
+
+Node& addCotton(Node& parent, NodeDef def) {
+    def.name = "Cotton";
+    def.clip = Clipping::Mask;
+    Node& cotton = parent.addChild(std::move(def));
+    cotton.addChild({.name = "Sheen", .art = art::cotton::floss::sheen});
+    return cotton;
+}
 
 Jar addJar(Node& parent, Sprite sugar, Sprite label) {
     namespace machine = art::cotton::machine;

@@ -15,6 +15,9 @@ void addCottonStick(Node& parent, Gameplay& game);
 void addDecorating(const SceneFrame& frame, Gameplay& game);
 void addBooths(const SceneFrame& frame, Gameplay& game);
 
+/// "Cotton": a white shape to be tinted, under highlights that stay white.
+Node& addCotton(Node& parent, NodeDef def);
+
 struct Jar {
     Node &body, &lid;
     Image &sugar, &label;

@@ -12,7 +12,7 @@ namespace parts = art::cotton::machine;
 // Where the middle of the bowl is: standing on the fairground, and seen close up while it spins.
 constexpr float restY = -70, closeUpY = -370, closeUpScale = 1.28f, wings = 940;
 // The jar, from the middle of the bowl.
-constexpr Vec2 jarAway{1000, 330}, jarShown{0, 240}, jarPouring{138, 280};
+constexpr Vec2 jarAway{1000, 330}, jarShown{0, 262}, jarPouring{138, 280};
 constexpr float jarScale = 1.45f;
 
 /// The nodes that the machine's animations move.
@@ -100,7 +100,7 @@ Clip arrival(const SceneFrame& frame, const Machine& machine) {
              keys::rotation(jar, {{2.5f, 0}, {3.2f, 120}, {4, 128}, {4.6f, 121}, {5.2f, 132}, {5.9f, 126}, {6.6f, 0}}),
              keys::position(lid, {{1.9f, {}}, {2.1f, {0, 40}, Ease::Out}, {2.6f, {-260, 70}, Ease::In}}),
              keys::rotation(lid, {{2, 0}, {2.6f, 70, Ease::In}}), keys::alpha(lid, {{2.35f, 1}, {2.6f, 0}}),
-             keys::fill(machine.jar.sugar.node(), {{3.2f, 1}, {5.5f, 0, Ease::Linear}}),
+             keys::active(jar, {{0, true}, {7.7f, false}}), keys::fill(machine.jar.sugar.node(), {{3.2f, 1}, {5.5f, 0, Ease::Linear}}),
              keys::scale(machine.heap, {{3.6f, 0}, {6, 1, Ease::Out}})},
             {{3.2f, StartParticles}, {7.8f, tellController(frame, "StartTutorial")}}};
 }

@@ -53,9 +53,7 @@ void addCottonStick(Node& parent, Gameplay& game) {
     collider.setEnabled(false);
     stick.Stick = rod.image();
 
-    Node& cotton =
-        holder.addChild({.name = "Cotton", .art = floss::cloud, .at = cottonPlace - gripPlace, .touchable = true});
-    cotton.image().setEnabled(false);
+    Node& cotton = addCotton(holder, {.art = floss::cloud, .at = cottonPlace - gripPlace, .touchable = true, .active = false});
     stick.CottonShape = cotton.image();
     stick.AddCottonTarget = marker(holder, alongStick({-200, 44}), "AddCottonTarget");
 

@@ -40,7 +40,8 @@ private:
         } else if (stick.live() && !stick.bFinished) {
             app.run(2);
             if (!finger.press(stick.node())) return;
-            for (float side = 1; !stick.bFinished; side = -side) finger.moveTo({1 + side * 1.2f, -3 + side * 0.3f}, 1.2f);
+            for (float side = 1; !stick.bFinished; side = -side)
+                finger.moveTo({1 + side * 1.2f, -3 + side * 0.3f}, 1.2f);
         }
     }
 
@@ -81,7 +82,7 @@ private:
     bool deleteASpare(const Gameplay& game) {
         if (!finger.scrollToAndTap(game.decorationsMenu->DecorationsButtonsHolder->child(0))) return false;
         app.run(0.7f);
-        return tapOnce("ButtonDelete");
+        return finger.tap("ButtonDelete") && goal.done.insert("ButtonDelete").second;
     }
 
     std::set<int> used_;
