@@ -54,12 +54,14 @@ void addIngredient(const SceneFrame& frame, Node& parent, const Jug& jug, float 
                                        .scale = scale,
                                        .back = fruit ? dishes::back_pink : dishes::back_blue,
                                        .front = fruit ? dishes::front_pink : dishes::front_blue,
-                                       .side = -side});
-    Node& snap = marker(frame.play, {side * dishPourReach * scale, 330}, "SnapPosition");
+                                       .pieces = 10,
+.side = -side});
+    // The pieces come down on the near side of the middle, so that the fastest still land in the jug.
+    Node& snap = marker(frame.play, {side * (dishPourReach * scale + 40), 330}, "SnapPosition");
     auto& script = makeTipping<DishScript>(frame, dish, snap, jug.content);
     script.bFruit = fruit;
-    // Nearer the jug than the dish's middle, so that a dish held over the jug snaps too.
-    script.TestPoint = marker(dish.root, {side * 60, 50}, "TestPoint");
+    // Towards the outer rim, so that a dish held over the jug snaps too.
+    script.TestPoint = marker(dish.root, {side * 100, 40}, "TestPoint");
     frame.addHint(marker(frame.play, dish.root.position), marker(frame.play, {side * 110, 290}));
 }
 

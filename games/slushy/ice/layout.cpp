@@ -32,6 +32,7 @@ void addMold(Node& content, size_t index, float x, MakeIceScene& scene) {
 void addShelf(const SceneFrame& frame, MakeIceScene& scene) {
     constexpr float pitch = 330, boardY = moldY - 160;
     Node& root = layer(frame.play, "Shelf");
+    for (float x : {-230.0f, 230.0f}) root.addChild({.name = "Rope", .art = moulds::rope, .at = {x, boardY - 46}});
     root.addChild({.name = "Board", .art = moulds::shelf, .at = {0, boardY}});
     Node& view = root.addChild({.name = "View",
                                 .at = {0, moldY},
