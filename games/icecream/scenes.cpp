@@ -4,6 +4,8 @@ namespace kitchen::Icecream {
 
 SceneList scenes() {
     return {
+        {"SelectIceCream", buildSelectIceCream},
+        {"CutFruit", buildCutFruit},
         {"MixFill", buildMixFill},
         {"FreezeIceCream", buildFreezeIceCream},
     };

@@ -7,6 +7,8 @@ namespace kitchen::Icecream {
 /// The ice-cream game's scenes, by name.
 SceneList scenes();
 
+void buildSelectIceCream(Node& root);
+void buildCutFruit(Node& root);
 void buildMixFill(Node& root);
 void buildFreezeIceCream(Node& root);
 

@@ -4,8 +4,8 @@ namespace kitchen::Frostwick {
 
 SceneList scenes() {
     return {
-        {"SelectFlavor1", buildSelectFlavor},       {"MakeIce1", buildMakeIce},       {"MixSlush1", buildMixSlush},
-        {"SlushDecoration1", buildSlushDecoration}, {"DrinkSlush1", buildDrinkSlush},
+        {"CutFruit1", buildCutFruit}, {"SelectFlavor1", buildSelectFlavor},       {"MakeIce1", buildMakeIce},
+        {"MixSlush1", buildMixSlush}, {"SlushDecoration1", buildSlushDecoration}, {"DrinkSlush1", buildDrinkSlush},
     };
 }
 

@@ -9,6 +9,8 @@ const Casting* castingFor(std::string_view scene);
 
 // One list for each file of players.
 std::vector<Casting> shellPlayers();
+std::vector<Casting> carouselPlayers();
+std::vector<Casting> cuttingPlayers();
 std::vector<Casting> scoopPlayers();
 std::vector<Casting> chipsFactoryPlayers();
 std::vector<Casting> slushyPlayers();
