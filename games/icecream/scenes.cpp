@@ -4,6 +4,7 @@ namespace kitchen::Icecream {
 
 SceneList scenes() {
     return {
+        {"CupDecoration", buildCupDecoration},
         {"SelectIceCream", buildSelectIceCream},
         {"CutFruit", buildCutFruit},
         {"MixFill", buildMixFill},

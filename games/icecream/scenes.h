@@ -7,6 +7,7 @@ namespace kitchen::Icecream {
 /// The ice-cream game's scenes, by name.
 SceneList scenes();
 
+void buildCupDecoration(Node& root);
 void buildSelectIceCream(Node& root);
 void buildCutFruit(Node& root);
 void buildMixFill(Node& root);
