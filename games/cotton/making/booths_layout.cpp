@@ -25,11 +25,11 @@ constexpr Flavor flavors[]{
     {machine::sugarOf_strawberry, labels::strawberry, rgb(0xFFA6D0)},
     {machine::sugarOf_banana, labels::banana, rgb(0xFFF070)},
     {machine::sugarOf_blueberry, labels::blueberries, rgb(0x96D2FF)},
-    {machine::sugarTutti, machine::swirl, rgb(0xFFD6F2)},
+    {machine::sugarTutti, machine::swirl, rgb(0xFFA8F0)},
     {machine::sugarOf_apple, labels::apple, rgb(0xBDFA8E)},
     {machine::sugarOf_orange, labels::orange, rgb(0xFFC275)},
     {machine::sugarOf_cherry, labels::cherries, rgb(0xFF7F90)},
-    {machine::sugarOf_grape, labels::grapes, rgb(0xCC9CFF)},
+    {machine::sugarOf_grape, labels::grapes, rgb(0xB57CFA)},
     {machine::sugarOf_mint, labels::mint, rgb(0x94FADE)},
     {machine::sugarOf_watermelon, labels::watermelon, rgb(0xFF9FA8)},
     {machine::sugarOf_chocolate, labels::chocolate, rgb(0xDDAC80)},
@@ -162,7 +162,8 @@ void addBooths(const SceneFrame& frame, Gameplay& game) {
     using enum Gameplay::MiniGame;
     addShapes(addBooth(frame, game, shapeScreen, "ChooseShapeScreen", "Pick a shape!", machine::awning_pink), game);
     addSticks(addBooth(frame, game, stickScreen, "ChooseStickScreen", "Pick a stick!", machine::awning_blue), game);
-    addFlavors(addBooth(frame, game, flavorScreen, "ChooseFlavorScreen", "Pick a flavour!", machine::awning_mint), game);
+    addFlavors(addBooth(frame, game, flavorScreen, "ChooseFlavorScreen", "Pick a flavour!", machine::awning_mint),
+               game);
 }
 
 } // namespace kitchen::Whirlby

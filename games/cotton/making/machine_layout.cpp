@@ -30,13 +30,16 @@ Node& addWhirl(Node& machine, Gameplay& game) {
     Node& spinning = machine.addChild({.name = "Spinning", .at = {0, -6}, .active = false});
     Node& plane = spinning.addChild({.name = "Plane"});
     plane.scale.y = 0.38f;
-    for (int i = 0; i < int(floss::wispMagic.size()); ++i) {
-        const float from = 154 * float(i), lap = 0.95f - 0.06f * float(i);
-        Node& wisp = plane.addChild({.name = "Wisp", .art = floss::wispWhite, .scale = 0.96f - 0.065f * float(i)});
+    const auto addWisp = [&](float from, float radius, float alpha) -> Image& {
+        Node& wisp = plane.addChild({.name = "Wisp", .art = floss::wispWhite, .scale = radius, .alpha = alpha});
         wisp.add<Animator>().state(
-            "Whirl", {.tracks = {keys::rotation(wisp, {{0, from}, {lap, from + 360, Ease::Linear}})}, .loop = true});
-        game.CottonImages.push_back(wisp.image());
-    }
+            "Whirl", {.tracks = {keys::rotation(wisp, {{0, from}, {radius, from + 360, Ease::Linear}})}, .loop = true});
+        return wisp.image();
+    };
+    for (int i = 0; i < int(floss::wispMagic.size()); ++i)
+        game.CottonImages.push_back(addWisp(154 * float(i), 0.96f - 0.065f * float(i), 1));
+    // These stay white, and keep the rest from looking like paint.
+    for (int i = 0; i < 4; ++i) addWisp(200 * float(i), 0.93f - 0.11f * float(i), 0.55f);
     game.WhiteCottonSprite = floss::wispWhite;
     game.MagicCottonSprites = floss::wispMagic;
     return spinning;
@@ -100,7 +103,8 @@ Clip arrival(const SceneFrame& frame, const Machine& machine) {
              keys::rotation(jar, {{2.5f, 0}, {3.2f, 120}, {4, 128}, {4.6f, 121}, {5.2f, 132}, {5.9f, 126}, {6.6f, 0}}),
              keys::position(lid, {{1.9f, {}}, {2.1f, {0, 40}, Ease::Out}, {2.6f, {-260, 70}, Ease::In}}),
              keys::rotation(lid, {{2, 0}, {2.6f, 70, Ease::In}}), keys::alpha(lid, {{2.35f, 1}, {2.6f, 0}}),
-             keys::active(jar, {{0, true}, {7.7f, false}}), keys::fill(machine.jar.sugar.node(), {{3.2f, 1}, {5.5f, 0, Ease::Linear}}),
+             keys::active(jar, {{0, true}, {7.7f, false}}),
+             keys::fill(machine.jar.sugar.node(), {{3.2f, 1}, {5.5f, 0, Ease::Linear}}),
              keys::scale(machine.heap, {{3.6f, 0}, {6, 1, Ease::Out}})},
             {{3.2f, StartParticles}, {7.8f, tellController(frame, "StartTutorial")}}};
 }
@@ -112,16 +116,15 @@ Clip hint(const SceneFrame& frame, const Machine& machine) {
 
 /// The light turns green, the floss begins to fly, and the bowl comes close.
 Clip scaleUp(const SceneFrame& frame, const Machine& machine, Node& buttonFace) {
-    return {.tracks = {keys::sprite(buttonFace, {{0, parts::power_on}}), keys::scale(machine.button, {{0, 1}}),
-                       keys::active(machine.spinning, {{0, true}}),
-                       keys::alpha(machine.spinning, {{0.1f, 0}, {1.2f, 1}}),
-                       keys::scale(machine.spinning, {{0.1f, 0.3f}, {1.2f, 1, Ease::Out}}),
-                       keys::x(machine.root, {{0, 0}, {0.1f, -7}, {0.2f, 7}, {0.3f, -5}, {0.4f, 5}, {0.5f, 0}}),
-                       keys::y(machine.root, {{0.6f, restY}, {1.6f, closeUpY}}),
-                       keys::scale(machine.root, {{0.6f, 1}, {1.6f, closeUpScale}})},
-            .events = {{0, call(frame.tutorial, &Tutorial::StopTutorial)},
-                       {1.6f, tellController(frame, "MachineStarted")}},
-            .next = "Running"};
+    return {
+        .tracks = {keys::sprite(buttonFace, {{0, parts::power_on}}), keys::scale(machine.button, {{0, 1}}),
+                   keys::active(machine.spinning, {{0, true}}), keys::alpha(machine.spinning, {{0.1f, 0}, {1.2f, 1}}),
+                   keys::scale(machine.spinning, {{0.1f, 0.3f}, {1.2f, 1, Ease::Out}}),
+                   keys::x(machine.root, {{0, 0}, {0.1f, -7}, {0.2f, 7}, {0.3f, -5}, {0.4f, 5}, {0.5f, 0}}),
+                   keys::y(machine.root, {{0.6f, restY}, {1.6f, closeUpY}}),
+                   keys::scale(machine.root, {{0.6f, 1}, {1.6f, closeUpScale}})},
+        .events = {{0, call(frame.tutorial, &Tutorial::StopTutorial)}, {1.6f, tellController(frame, "MachineStarted")}},
+        .next = "Running"};
 }
 
 /// The machine stops, draws back and rolls away, and the stand jumps up to the stick.
