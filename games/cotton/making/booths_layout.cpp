@@ -1,7 +1,7 @@
+#include "baked/art/common/decorations.h"
 #include "baked/art/cotton/floss.h"
 #include "baked/art/cotton/machine.h"
 #include "baked/art/cotton/sticks.h"
-#include "baked/art/cotton/trimmings.h"
 #include "baked/art/ui/effects.h"
 #include "games/cotton/making/flavors.h"
 #include "games/cotton/making/layout.h"
@@ -11,7 +11,7 @@ namespace {
 
 namespace effects = art::ui::effects;
 namespace machine = art::cotton::machine;
-namespace labels = art::cotton::trimmings;
+namespace labels = art::common::decorations;
 
 /// Far enough to the side to be off the widest screen.
 constexpr float wings = 920;
@@ -32,7 +32,7 @@ constexpr Flavor flavors[]{
     {machine::sugarOf_grape, labels::grapes, rgb(0xB57CFA)},
     {machine::sugarOf_mint, labels::mint, rgb(0x94FADE)},
     {machine::sugarOf_watermelon, labels::watermelon, rgb(0xFF9FA8)},
-    {machine::sugarOf_chocolate, labels::chocolate, rgb(0xDDAC80)},
+    {machine::sugarOf_chocolate, labels::chocolateSquares, rgb(0xDDAC80)},
     {machine::sugarMagic, machine::wand, white},
 };
 

@@ -1,3 +1,4 @@
+#include "baked/art/common/decorations.h"
 #include "baked/art/cotton/rooms.h"
 #include "baked/art/cotton/toys.h"
 #include "baked/art/cotton/trimmings.h"
@@ -9,10 +10,25 @@ namespace kitchen::Whirlby {
 namespace {
 
 namespace rooms = art::cotton::rooms;
+namespace sweets = art::common::decorations;
 namespace toys = art::cotton::toys;
 namespace trimmings = art::cotton::trimmings;
 namespace wrapping = art::cotton::wrapping;
 using Script = DecorationsMenuScript;
+
+constexpr Art pearls[]{sweets::whitePearl,    sweets::pinkPearls,   sweets::goldPearls,     sweets::rainbowPearls,
+                       sweets::pearlString,   sweets::diamond,      sweets::emerald,        sweets::sugarStar,
+                       sweets::crown,         sweets::snowflake,    sweets::sugarMoon,      trimmings::pearlRing,
+                       trimmings::pearlShell, trimmings::pearlDrop, trimmings::pearlBrooch, trimmings::ruby};
+constexpr Art fruitsCakes[]{sweets::strawberry,  trimmings::cupcake,      sweets::cherries, trimmings::cakeSlice,
+                            sweets::orange,      trimmings::birthdayCake, sweets::banana,   sweets::watermelon,
+                            sweets::blueberries, sweets::grapes,          sweets::apple,    sweets::kiwi,
+                            sweets::raspberry,   sweets::doughnut,        sweets::macaron,  sweets::cookie};
+constexpr Art heartsFlowers[]{
+    sweets::sugarHeart,      trimmings::daisy,       trimmings::dottedHeart,    trimmings::tulip,
+    trimmings::stripedHeart, trimmings::sunflower,   trimmings::smilingHeart,   trimmings::blossom,
+    trimmings::rainbowHeart, trimmings::rose,        trimmings::wingedHeart,    sweets::sugarFlower,
+    trimmings::twinHearts,   trimmings::forgetMeNot, trimmings::chocolateHeart, trimmings::clover};
 
 // From the bottom of the screen.
 constexpr float barHeight = 172, stripOpen = barHeight + Strip::height / 2 - 14, stripClosed = -Strip::height;
@@ -71,8 +87,7 @@ Node& addGroupRow(Node& footer, Script& menu, std::string name, std::initializer
 
 Node& addItemStrip(Node& footer, Script& menu) {
     // It starts with a button for each item of the largest group.
-    const Strip strip =
-        choiceStrip(footer, {.choices = {.pictures = trimmings::pearls}, .y = stripClosed, .pitch = 150});
+    const Strip strip = choiceStrip(footer, {.choices = {.pictures = pearls}, .y = stripClosed, .pitch = 150});
     strip.previous.onDown.add(call(menu, &Script::ButtonPointerDown, "MoveLeft"));
     strip.next.onDown.add(call(menu, &Script::ButtonPointerDown, "MoveRight"));
     for (TappardButton* arrow : {&strip.previous, &strip.next}) arrow->onUp.add(call(menu, &Script::ButtonPointerUp));
@@ -94,9 +109,9 @@ void addMenus(Node& root, Script& menu) {
                      .tint = rgb(0xAE7BEA),
                      .touchable = true});
     Node& first = addGroupRow(footer, menu, "Decorations1",
-                              {{Script::Pearls, trimmings::pearlShell, trimmings::pearls},
-                               {Script::FruitsCakes, trimmings::cupcake, trimmings::fruitsCakes},
-                               {Script::HeartsFlowers, trimmings::dottedHeart, trimmings::heartsFlowers}});
+                              {{Script::Pearls, trimmings::pearlShell, pearls},
+                               {Script::FruitsCakes, trimmings::cupcake, fruitsCakes},
+                               {Script::HeartsFlowers, trimmings::dottedHeart, heartsFlowers}});
     Node& second = addGroupRow(footer, menu, "Decorations2",
                                {{Script::CottonBags, wrapping::heartsSmall, wrapping::bags, wrapping::bagThumbnails},
                                 {Script::Bows, wrapping::redBow, wrapping::bows},
