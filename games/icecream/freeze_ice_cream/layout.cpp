@@ -89,7 +89,7 @@ void buildFreezeIceCream(Node& root) {
 
     frame.addHint(marker(frame.play, bowlAt - Vec2{0, 120}), shelf);
     frame.addHint(*scoop.ScoopP1, *scoop.TargetPoint1);
-    frame.addHint(*scoop.TargetPoint1, marker(frame.play, {0, 150}));
+    frame.addHint(marker(scoop.node(), {}), marker(frame.play, {0, 170}));
 
     scene.PopupAreYouSure = leaveQuestion(frame, call(scene, &FreezeIceCream::ButtonBackYesClicked),
                                           call(scene, &FreezeIceCream::ButtonBackNoClicked));
