@@ -55,9 +55,8 @@ void addIngredient(const SceneFrame& frame, Node& parent, const Jug& jug, float 
                                        .back = fruit ? dishes::back_pink : dishes::back_blue,
                                        .front = fruit ? dishes::front_pink : dishes::front_blue,
                                        .pieces = 10,
-.side = -side});
-    // The pieces come down on the near side of the middle, so that the fastest still land in the jug.
-    Node& snap = marker(frame.play, {side * (dishPourReach * scale + 40), 330}, "SnapPosition");
+                                       .side = -side});
+    Node& snap = marker(frame.play, {side * dishPourReach * scale, 330}, "SnapPosition");
     auto& script = makeTipping<DishScript>(frame, dish, snap, jug.content);
     script.bFruit = fruit;
     // Towards the outer rim, so that a dish held over the jug snaps too.
