@@ -9,6 +9,12 @@ SceneList scenes() {
         {"CutFruit", buildCutFruit},
         {"MixFill", buildMixFill},
         {"FreezeIceCream", buildFreezeIceCream},
+        {"MakePopsicle", buildMakePopsicle},
+        {"FreezePopsicle", buildFreezePopsicle},
+        {"MakeAndFreezePopsicle", buildMakeAndFreezePopsicle},
+        {"MeltChocolate", buildMeltChocolate},
+        {"IceCreamDecoration", buildIceCreamDecoration},
+        {"EatIceCream", buildEatIceCream},
     };
 }
 

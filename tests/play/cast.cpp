@@ -4,7 +4,7 @@ namespace kitchen::test {
 
 const Casting* castingFor(std::string_view scene) {
     static const std::vector<Casting> lists[]{
-        shellPlayers(), cupPlayers(),          carouselPlayers(), cuttingPlayers(),
+        shellPlayers(), popsiclePlayers(), treatPlayers(), cupPlayers(),          carouselPlayers(), cuttingPlayers(),
         scoopPlayers(), chipsFactoryPlayers(), slushyPlayers(),   cottonPlayers(),
     };
     for (const std::vector<Casting>& list : lists)

@@ -13,6 +13,8 @@ std::vector<Casting> cupPlayers();
 std::vector<Casting> carouselPlayers();
 std::vector<Casting> cuttingPlayers();
 std::vector<Casting> scoopPlayers();
+std::vector<Casting> popsiclePlayers();
+std::vector<Casting> treatPlayers();
 std::vector<Casting> chipsFactoryPlayers();
 std::vector<Casting> slushyPlayers();
 std::vector<Casting> cottonPlayers();

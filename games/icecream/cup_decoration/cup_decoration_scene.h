@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/cup/cup_dresser.h"
-#include "games/icecream/cup_decoration/capture_image.h"
+#include "games/icecream/captures/capture_image.h"
 #include "shell/scene_controller.h"
 
 namespace kitchen::Icecream {

@@ -1,0 +1,155 @@
+#include "baked/art/icecream/juice.h"
+#include "baked/art/ui/rooms.h"
+#include "common/strips/strips.h"
+#include "framework/widgets/widgets.h"
+#include "games/icecream/captures/capture_image_popsicle.h"
+#include "games/icecream/layered_popsicles/make_and_freeze_popsicle.h"
+#include "games/icecream/popsicles/mould_freezer.h"
+#include "games/icecream/scenes.h"
+
+namespace kitchen::Icecream {
+namespace {
+
+namespace parts = art::icecream::popsicles;
+using Scene = MakeAndFreezePopsicle2;
+
+constexpr Vec2 trayAt{0, -262};
+constexpr float trayScale = 0.9f, trayFoot = 232, mouldPitch = 256, mouldScale = 0.76f;
+/// The share of the body's picture, from the tip, that one layer and that two layers fill.
+constexpr float oneLayer = 0.34f, twoLayers = 0.66f;
+constexpr PourDef pour{.from = 0.5f, .until = 1.3f, .settle = 0.35f, .drop = 690};
+
+Image& addFilling(Node& popsicle, std::string name, const Art& art, float share) {
+    Image& image = popsicle.addChild({.name = std::move(name), .art = art}).image();
+    image.fillFrom = Image::Side::Top;
+    image.fillAmount = share;
+    return image;
+}
+
+/// The last popsicle is drawn out, turned over and held up.
+Clip showingOff(Node& popsicle, float mouldX) {
+    constexpr float zoom = trayScale * mouldScale;
+    const Vec2 held = (Vec2{0, 290} - trayAt - Vec2{mouldX * trayScale, 0}) / zoom;
+    return {.tracks = {keys::position(popsicle, {{0, {0, 0}}, {0.6f, {0, 520}}, {1.4f, held}}),
+                       keys::rotation(popsicle, {{0.6f, 180}, {1.4f, 360, Ease::Back}}),
+                       keys::scale(popsicle, {{0.6f, 1}, {1.4f, 1.05f / zoom}})},
+            .events = {{0.6f, call(popsicle, &Node::moveToFront)},
+                       {1.3f, call(sparkleBurst(popsicle, {}), &Particles::play)}}};
+}
+
+/// The popsicle is built upright, as it is captured, and hangs upside down in the mould.
+Scene::Mould addMould(Node& tray, float x) {
+    Node& root = tray.addChild({.name = "Mold", .at = {x, 0}, .scale = mouldScale});
+    root.addChild({.name = "MoldBack", .art = parts::layeredMouldBack});
+    Node& popsicle = root.addChild({.name = "Popsicle", .rotation = 180});
+    Node& stick = popsicle.addChild({.name = "StickHolder", .active = false});
+    stick.add<Animator>().state("Drop", {{keys::y(stick, {{0, -900}, {0.7f, 0, Ease::Bounce}}),
+                                          keys::alpha(stick, {{0, 0}, {0.15f, 1}})}});
+    Scene::Mould mould{.stickHolder = stick};
+    mould.shaft = stick.addChild({.name = "Shaft", .art = parts::shaft[0]}).image();
+    mould.handle = stick.addChild({.name = "Stick", .art = parts::handles[0], .touchable = true}).image();
+    for (Ref<Image>& layer : mould.layers) layer = addFilling(popsicle, "Layer", parts::layeredBody, 0);
+    Node& frost = addFilling(popsicle, "Frost", parts::layeredFrost, 0).node();
+    root.addChild({.name = "Glass", .art = parts::layeredMould, .touchable = true});
+
+    const auto rising = [&](float from, float to) {
+        return Clip{{keys::fill(mould.layers[0]->node(), {{0.15f, from}, {1, to, Ease::Linear}})}};
+    };
+    const auto frozen = [&](size_t layer, float share) {
+        return Clip{{keys::fill(mould.layers[layer]->node(), {{0, share}}), keys::fill(frost, {{0, share}})}};
+    };
+    mould.animator = root.add<Animator>()
+                         .state("Empty")
+                         .state("phase1", rising(0, oneLayer))
+                         .state("phase1B", frozen(2, oneLayer))
+                         .state("phase2", rising(oneLayer, twoLayers))
+                         .state("phase2B", frozen(1, twoLayers))
+                         .state("phase3", rising(twoLayers, 1))
+                         .state("end", frozen(0, 1));
+    return mould;
+}
+
+void addTray(const SceneFrame& frame, Scene& scene) {
+    Node& tray = frame.play.addChild({.name = "PopsicleHolder", .at = trayAt, .scale = trayScale});
+    groundShadow(tray, {0, -trayFoot}, 800);
+    for (float x = -mouldPitch; Scene::Mould & mould : scene.animPopsicles) mould = addMould(tray, std::exchange(x, x + mouldPitch));
+    tray.addChild({.name = "Tray", .art = parts::tray, .at = {0, 48 - trayFoot}, .touchable = true});
+    const Scene::Mould& last = scene.animPopsicles.back();
+    last.animator->state("showFrozenPopsicle", showingOff(*last.stickHolder->parent(), mouldPitch));
+    scene.PopsicleHolder = tray;
+}
+
+/// "Fill2" brings the bottle in, and leads through a state for each mould to the one that takes it away.
+void addBottle(const SceneFrame& frame, Scene& scene) {
+    auto [bottle, enter, pouring] = addJuiceBottle(frame.play, pour);
+    Node& root = bottle.root();
+    constexpr float scale = 0.8f, height = 150;
+
+    Vec2 from{-60, 330};
+    enter.tracks.push_back(keys::position(root, {{0, {640, 400}}, {0.7f, from, Ease::Out}}));
+    enter.tracks.push_back(keys::scale(root, {{0, scale}}));
+    enter.next = "Mold1";
+    bottle.animator->state("Fill2", enter);
+
+    for (int moldNo = 1; moldNo <= 3; ++moldNo) {
+        // Beside the stick, and over the last mould from the left, to stay on the screen.
+        const float side = moldNo == 3 ? -1 : 1;
+        const Vec2 to{float(moldNo - 2) * mouldPitch * trayScale + side * 56, height};
+        Clip clip = pouring;
+        clip.tracks.push_back(keys::position(
+            root, {{0, from}, {pour.from, to}, {pour.until + 0.1f, to}, {pour.until + pour.settle, {to.x, 330}}}));
+        clip.tracks.push_back(keys::stretch(root, {{0, {side * scale, scale}}}));
+        clip.events.push_back({pour.from, call(scene, &Scene::FlavorStartFilling, moldNo)});
+        clip.events.push_back({pour.until + 0.2f, call(scene, &Scene::FlavorEndFilling)});
+        clip.next = moldNo < 3 ? fmt::format("Mold{}", moldNo + 1) : "Leave";
+        bottle.animator->state(fmt::format("Mold{}", moldNo), clip);
+        from = {to.x, 330};
+    }
+    bottle.animator->state("Leave", {{keys::position(root, {{0, from}, {0.5f, {640, 400}, Ease::In}})},
+                                     {{0.5f, call(scene, &Scene::AllFlavorsEndFilling)}}});
+    scene.animJuiceBottle = bottle;
+}
+
+void addCapture(Node& root, const Scene::Mould& source) {
+    CaptureImagePopsicle& capture = addPopsicleCapture(root);
+    capture.SourceFruits.assign(source.layers.begin(), source.layers.end());
+    for (const float share : {1.0f, twoLayers, oneLayer})
+        capture.CopyFruits.push_back(addFilling(*capture.SC_ImageRect, "Layer", parts::layeredBody, share));
+    capture.SC_ImageRect->addChild({.name = "Frost", .art = parts::layeredFrost});
+}
+
+} // namespace
+
+void buildMakeAndFreezePopsicle(Node& root) {
+    const SceneFrame frame = beginScene(root, {.game = Game::Icecream, .background = art::ui::rooms::parlour});
+    auto& scene = frame.camera.add<Scene>();
+
+    constexpr Vec2 freezerAt{-20, 100};
+    scene.FreezerEndPosition = marker(frame.play, freezerAt, "FreezerEndPosition");
+    scene.freezer = addMouldFreezer(frame.play, {-920, freezerAt.y});
+    scene.FrozenMoldlEndPos =
+        marker(frame.play, freezerAt + Vec2{0, freezerShelf + trayFoot * mouldScaleInFreezer}, "FrozenMoldlEndPos");
+    // The stream runs behind the juice that is in the moulds.
+    addBottle(frame, scene);
+    addTray(frame, scene);
+    addCapture(root, scene.animPopsicles.back());
+
+    const ScrollRectSelect& juiceStrip = selectionStrip(
+        frame, {.name = "JuiceSlider", .choices = {art::icecream::juice::bottles, "Bottle"}}, "JuiceSelected");
+    const ScrollRectSelect& stickStrip = selectionStrip(
+        frame, {.name = "StickSlider", .choices = {parts::handles, "Stick"}, .color = rgb(0xB99BF0)}, "StickSelected");
+    scene.juiceSlider = juiceStrip.node();
+    scene.stickSlider = stickStrip.node();
+    scene.stickSlider->setActive(false);
+
+    frame.addHint(marker(juiceStrip.scrollRect->content->child("Bottle2"), {}));
+    frame.addHint(marker(stickStrip.scrollRect->content->child("Stick2"), {}));
+    frame.addHint(marker(frame.play, trayAt), *scene.FrozenMoldlEndPos);
+
+    scene.PopupAreYouSure =
+        leaveQuestion(frame, call(scene, &Scene::ButtonBackYesClicked), call(scene, &Scene::ButtonBackNoClicked));
+    homeButton(frame, call(frame.menuManager, &MenuManager::ShowPopUpMenu, scene.PopupAreYouSure));
+    scene.buttonNext = nextButton(frame, call(scene, &Scene::ButtonNextClicked));
+}
+
+} // namespace kitchen::Icecream
