@@ -108,7 +108,7 @@ CuttingBoard& cuttingBoard(const SceneFrame& frame, Vec2 place) {
         110;
     board.knife = knife.add<Knife>();
     board.knife->board = board;
-    frame.addHint(marker(knife, {-20, 260}, "HintStart"), marker(knife, {-20, -200}, "HintEnd"));
+    frame.addHint(marker(knife, {-20, 260}, "HintStart"), marker(knife, {-20, -260}, "HintEnd"));
     return board;
 }
 

@@ -23,8 +23,8 @@ void addFruits(CuttingBoard& board, size_t count) {
     };
     for (size_t i = 0; i < count; ++i) {
         CuttableDef def{cutting::wholes[i], cutting::slices[i], cuts[i], fruitKinds[i].color};
-        // Chocolate is too flat to show its cut.
-        if (i >= trueFruits.size()) def.faceShown = 0;
+        // Chocolate is too flat to show more than an edge.
+        if (i >= trueFruits.size()) def.faceShown = 0.1f;
         addCuttable(board, def);
     }
 }
