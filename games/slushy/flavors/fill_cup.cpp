@@ -7,9 +7,18 @@ FillCup::FillCup() {
     receive("StopFillingCup", &FillCup::StopFillingCup);
 }
 
+void FillCup::onCreate() {
+    grey_ = Texture::load(SlushiFillBW);
+    const Texture band = Texture::load(AddSlushiAlpha);
+    bandSize_ = {band.width(), band.height()};
+    for (int y = 0; y < band.height(); ++y)
+        for (int x = 0; x < band.width(); ++x) pixelsAdd.push_back(band.pixel(x, y).a);
+    fillStep = grey_->height() / 256;
+    maxFillQuantity = 256 - band.height() / fillStep;
+}
+
 void FillCup::onStart() {
     const GameData& kept = record();
-    grey_ = Texture::load(SlushiFillBW);
     const bool backFromRefill = kept.selectedFlavor > 0 && kept.bFillFlavor;
     if (backFromRefill)
         BlenderFill->color = BlenderSplash->color = slushyFlavorSlider->container(kept.selectedFlavor).Slushy->color;
@@ -22,14 +31,6 @@ void FillCup::onStart() {
         texture = std::make_shared<Texture>(grey_->width(), grey_->height());
     }
     SlushyImage->setSprite(texture);
-
-    const Texture band = Texture::load(AddSlushiAlpha);
-    bandSize_ = {band.width(), band.height()};
-    for (int y = 0; y < band.height(); ++y)
-        for (int x = 0; x < band.width(); ++x) pixelsAdd.push_back(band.pixel(x, y).a);
-    fillStep = grey_->height() / 256;
-    maxFillQuantity = 256 - band.height() / fillStep;
-
     if (kept.FinishedCupSprite) CupFront->setSprite(kept.FinishedCupSprite);
 }
 

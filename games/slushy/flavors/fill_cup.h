@@ -31,6 +31,7 @@ public:
 private:
     static constexpr float stepsPerSecond = 25;
 
+    void onCreate() override;
     void onStart() override;
     void onFrame() override;
 
