@@ -41,7 +41,8 @@ struct Mixdown::Device {
 Mixdown::Mixdown(bool audible) {
     if (!audible) return;
     // In the very format of the baked sounds, so that loading one converts nothing.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudioDevice(SoundClip::sampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
         log::warning("no sound device ({}); playing silently", SDL_GetError());
         return;
     }

@@ -8,6 +8,9 @@ namespace kitchen {
 
 /// A baked sound; the build writes these into "baked/sounds.h".
 struct SoundClip {
+    /// Of 16-bit mono samples.
+    static constexpr int sampleRate = 32000;
+
     std::string_view name;
     float seconds = 0;
     bool loops = false;

@@ -13,13 +13,14 @@ Region Atlas::add(const Texture& premultiplied) {
 
     GlTexture& page = pages_[size_t(shelf.page)];
     page.write(corner, framed);
-    return {page.id(), Rect::between(Vec2(corner + 1) / float(pageSide), Vec2(corner + size - 1) / float(pageSide))};
+    return {page.id(), Rect::between(Vec2(corner + 1) / Vec2(pageSize), Vec2(corner + size - 1) / Vec2(pageSize))};
 }
 
 Atlas::Shelf& Atlas::shelfFor(IVec2 size) {
     Shelf* snuggest = nullptr;
     for (Shelf& shelf : shelves_)
-        if (shelf.height >= size.y && shelf.used + size.x <= pageSide && (!snuggest || shelf.height < snuggest->height))
+        if (shelf.height >= size.y && shelf.used + size.x <= pageSize.x &&
+            (!snuggest || shelf.height < snuggest->height))
             snuggest = &shelf;
 
     Shelf next{0, 0, (size.y + 31) / 32 * 32};
@@ -27,12 +28,12 @@ Atlas::Shelf& Atlas::shelfFor(IVec2 size) {
         next.page = shelves_.back().page;
         next.y = shelves_.back().y + shelves_.back().height;
     }
-    const bool pageIsFull = next.y + next.height > pageSide;
+    const bool pageIsFull = next.y + next.height > pageSize.y;
     // A tall shelf is spared for tall pictures, unless that would cost a page.
     if (snuggest && (pageIsFull || snuggest->height <= 2 * next.height)) return *snuggest;
 
     if (pageIsFull) next = {next.page + 1, 0, next.height};
-    if (next.page == pageCount()) pages_.emplace_back(IVec2{pageSide, pageSide}, nullptr);
+    if (next.page == pageCount()) pages_.emplace_back(pageSize, nullptr);
     return shelves_.emplace_back(next);
 }
 

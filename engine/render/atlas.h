@@ -10,8 +10,7 @@ namespace kitchen {
 class Atlas final {
 public:
     static bool takes(const Texture& picture) {
-        return std::max(picture.width(), picture.height()) < pageSide / 2 &&
-               picture.width() * picture.height() < 300'000;
+        return picture.width() < 1000 && picture.height() < 500 && picture.width() * picture.height() < 160'000;
     }
 
     Region add(const Texture& premultiplied);
@@ -20,7 +19,7 @@ public:
     void clear();
 
 private:
-    static constexpr int pageSide = 2048;
+    static constexpr IVec2 pageSize{2048, 1024};
 
     struct Shelf {
         int page, y, height, used = 0;

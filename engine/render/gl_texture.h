@@ -23,6 +23,8 @@ private:
 struct Region {
     unsigned texture = 0;
     Rect uv = unitSquare;
+    /// The part of the picture that is not clear, in shares of it. Only that is drawn.
+    Rect content = unitSquare;
     /// Every pixel is solid, so it can be drawn without blending.
     bool opaque = false;
 

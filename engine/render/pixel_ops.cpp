@@ -31,6 +31,22 @@ bool isOpaque(const Texture& texture) {
     return true;
 }
 
+Rect contentBounds(const Texture& texture) {
+    const IVec2 size{texture.width(), texture.height()};
+    IVec2 low = size, high{};
+    for (int y = 0; y < size.y; ++y) {
+        const uint8_t* alpha = texture.bytes().data() + y * size.x * 4 + 3;
+        int first = 0, end = size.x;
+        while (first < end && alpha[first * 4] == 0) ++first;
+        while (first < end && alpha[(end - 1) * 4] == 0) --end;
+        if (first == end) continue;
+        low = glm::min(low, IVec2{first, y});
+        high = glm::max(high, IVec2{end, y + 1});
+    }
+    if (high.y == 0) return {};
+    return Rect::between(Vec2(low - 1) / Vec2(size), Vec2(high + 1) / Vec2(size)).clipped(unitSquare);
+}
+
 Texture halved(const Texture& texture) {
     const int width = texture.width(), height = texture.height();
     Texture half((width + 1) / 2, (height + 1) / 2);

@@ -11,6 +11,8 @@ void unpremultiply(Texture& texture);
 
 // These take RGBA.
 bool isOpaque(const Texture& texture);
+/// The box round all that is not clear, with a pixel to spare for filtering, in shares of the texture.
+Rect contentBounds(const Texture& texture);
 /// Each pixel is the mean of four.
 Texture halved(const Texture& texture);
 /// With the outermost pixels repeated once, so that filtering in an atlas never reads a neighbour.

@@ -35,7 +35,7 @@ void Renderer::begin() {
     ++pictures_;
     display_->makeCurrent();
     if (!painter_) painter_ = std::make_unique<ScenePainter>();
-    painter_->textures.tidy(std::exchange(newScene_, false));
+    painter_->textures.tidy(stage_.clock.frame, std::exchange(newScene_, false));
 }
 
 void Renderer::drawToDisplay() {

@@ -24,7 +24,7 @@ public:
 
     /// Waits until everything is drawn; for benchmarks.
     void finish();
-    /// Lets the next pictures drop what the old scene used.
+    /// Lets the next picture drop what the old scene used.
     void releaseUnused() { newScene_ = true; }
     int lastDrawCalls() const { return drawCalls_; }
     /// How many pictures were drawn so far, captures included.

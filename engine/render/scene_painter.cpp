@@ -54,9 +54,14 @@ Region ScenePainter::regionOf(const Sprite& sprite, const Affine& place, Vec2 wh
 }
 
 void ScenePainter::emit(Region region, const Affine& place, Rect rect, Color color, Rect part) {
+    const Rect shown = part.clipped(region.content);
+    if (shown.width == 0 || shown.height == 0) return;
+    if (shown != part)
+        rect = rect.part(
+            Rect::between((shown.low() - part.low()) / part.size(), (shown.high() - part.low()) / part.size()));
     state_.texture = region.texture;
     state_.blend = !region.opaque || color.a < 1 || maskDepth_ > 0;
-    batcher_.add(state_, place, rect, region.uv.part(part), color);
+    batcher_.add(state_, place, rect, region.uv.part(shown), color);
 }
 
 void ScenePainter::quad(const Sprite& sprite, const Affine& place, Rect rect, Color color, Rect part) {

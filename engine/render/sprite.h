@@ -18,7 +18,7 @@ struct Art {
     float border = 0;
     /// Baked pixels per canvas unit.
     float density = 1.5f;
-    /// It is also baked as "NAME.small", at one pixel to the unit.
+    /// It is also baked as "NAME.small", at two thirds of that.
     bool hasSmallCopy = false;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <array>
 #include <cstring>
 #include <stdexcept>
 
@@ -20,14 +21,22 @@ Texture::Texture(int width, int height, Format format)
 
 Texture textureFrom(Surface surface) {
     if (!surface) throw std::runtime_error(SDL_GetError());
+    std::array<SDL_Color, 256> colors{};
+    const SDL_Palette* palette = surface->format->palette;
+    if (palette) std::copy_n(palette->colors, std::min(palette->ncolors, 256), colors.begin());
+    if (Uint32 clear = 0; palette && SDL_GetColorKey(surface.get(), &clear) == 0) colors.at(clear).a = 0;
+
     Texture texture(surface->w, surface->h);
-    const int pitch = surface->w * 4;
-    if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format))
-        return textureFrom(Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0)));
-    for (int y = 0; y < surface->h; ++y)
-        SDL_ConvertPixels(surface->w, 1, surface->format->format,
-                          static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch, surface->pitch,
-                          SDL_PIXELFORMAT_RGBA32, texture.bytes().data() + (surface->h - 1 - y) * pitch, pitch);
+    const int width = surface->w, pitch = width * 4;
+    for (int y = 0; y < surface->h; ++y) {
+        const uint8_t* from = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        uint8_t* to = texture.bytes().data() + (surface->h - 1 - y) * pitch;
+        if (palette)
+            for (int x = 0; x < width; ++x) std::memcpy(to + x * 4, &colors[from[x]], 4);
+        else
+            SDL_ConvertPixels(width, 1, surface->format->format, from, surface->pitch, SDL_PIXELFORMAT_RGBA32, to,
+                              pitch);
+    }
     return texture;
 }
 

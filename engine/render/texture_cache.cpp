@@ -6,7 +6,8 @@
 namespace kitchen {
 namespace {
 
-constexpr int mostAtlasPages = 3;
+/// A large picture that is not drawn for this many frames is let go.
+constexpr int64_t patience = 180;
 
 /// A missing file is logged once, and shows as nothing.
 template <class Load>
@@ -25,8 +26,8 @@ Region TextureCache::find(const Sprite& sprite, float shrink) {
     if (sprite.texture()) return upload(sprite.texture());
 
     const Art& art = sprite.art();
-    const bool small = art.hasSmallCopy && shrink > 0.95f * art.density;
-    if (small) shrink /= art.density;
+    const bool small = art.hasSmallCopy && shrink > 1.35f;
+    if (small) shrink /= 1.5f;
     const int halvings = shrink > 4.4f ? 2 : shrink > 2.2f ? 1 : 0;
     const std::tuple key(art.name, small, halvings);
     auto found = art_.find(key);
@@ -36,7 +37,7 @@ Region TextureCache::find(const Sprite& sprite, float shrink) {
         for (int i = 0; i < halvings; ++i) picture = halved(picture);
         found = art_.emplace(key, place(picture)).first;
     }
-    found->second.used = true;
+    found->second.lastDrawn = frame_;
     return found->second.region;
 }
 
@@ -46,45 +47,46 @@ const TextureCache::Entry& TextureCache::find(const Lettering& lettering) {
     if (found == texts_.end())
         found =
             texts_.emplace(key, place(loadOrBlank(lettering.text, [&] { return typesetter_.set(lettering); }))).first;
-    found->second.used = true;
+    found->second.lastDrawn = frame_;
     return found->second;
 }
 
 TextureCache::Entry TextureCache::place(const Texture& premultiplied) {
+    if (!Atlas::takes(premultiplied)) return placeAlone(premultiplied);
+    Region region = atlas_.add(premultiplied);
+    region.content = contentBounds(premultiplied);
+    return {region, {premultiplied.width(), premultiplied.height()}};
+}
+
+TextureCache::Entry TextureCache::placeAlone(const Texture& premultiplied, bool smooth) {
     const IVec2 size{premultiplied.width(), premultiplied.height()};
-    if (Atlas::takes(premultiplied)) return {atlas_.add(premultiplied), size};
-    auto own = std::make_unique<GlTexture>(size, premultiplied.bytes().data());
-    return {{.texture = own->id(), .opaque = isOpaque(premultiplied)}, size, std::move(own)};
+    auto own = std::make_unique<GlTexture>(size, premultiplied.bytes().data(), smooth);
+    return {{.texture = own->id(), .content = contentBounds(premultiplied), .opaque = isOpaque(premultiplied)},
+            size,
+            std::move(own)};
 }
 
 Region TextureCache::upload(const std::shared_ptr<Texture>& texture) {
-    Upload& entry = uploads_[texture.get()];
+    Upload& upload = uploads_[texture.get()];
     // An expired source means that a new texture was given an old one's address.
-    if (entry.source.expired() || entry.version != texture->version()) {
-        const Texture pixels = premultiplied(*texture);
-        entry = {texture, texture->version(),
-                 std::make_unique<GlTexture>(IVec2{pixels.width(), pixels.height()}, pixels.bytes().data(),
-                                             texture->smooth)};
-    }
-    return {entry.own->id()};
+    if (upload.source.expired() || upload.version != texture->version())
+        upload = {texture, texture->version(), placeAlone(premultiplied(*texture), texture->smooth)};
+    return upload.entry.region;
 }
 
-void TextureCache::tidy(bool newScene) {
-    std::erase_if(uploads_, [](auto& entry) { return entry.second.source.expired(); });
-    const bool clearAtlas = newScene || atlas_.pageCount() > mostAtlasPages;
-    // What the new scene's first picture did not use belonged to the old one.
-    const bool purge = picturesUntilPurge_ > 0 && --picturesUntilPurge_ == 0;
-    if (newScene) picturesUntilPurge_ = 1;
-    if (!clearAtlas && !purge) return;
-
-    const auto prune = [&](auto& entries) {
-        std::erase_if(entries,
-                      [&](auto& entry) { return entry.second.own ? purge && !entry.second.used : clearAtlas; });
-        for (auto& entry : entries) entry.second.used = false;
+void TextureCache::tidy(int64_t frame, bool newScene) {
+    frame_ = frame;
+    std::erase_if(uploads_, [&](auto& entry) { return newScene || entry.second.source.expired(); });
+    if (pagesInUse_ == 0) pagesInUse_ = std::max(atlas_.pageCount(), 1);
+    const bool clearAtlas = newScene || atlas_.pageCount() > pagesInUse_ + 1;
+    const auto isStale = [&](const auto& entry) {
+        return entry.second.own ? newScene || entry.second.lastDrawn < frame - patience : clearAtlas;
     };
-    prune(art_);
-    prune(texts_);
-    if (clearAtlas) atlas_.clear();
+    std::erase_if(art_, isStale);
+    std::erase_if(texts_, isStale);
+    if (!clearAtlas) return;
+    atlas_.clear();
+    pagesInUse_ = 0;
 }
 
 int TextureCache::textureCount() const {

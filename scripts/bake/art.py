@@ -16,6 +16,7 @@ from common import cached, write_if_changed
 
 ART = Path(__file__).resolve().parents[2] / "assets" / "art"
 SHARED = ART / "shared.svg"
+TO_PALETTE = "pngquant --quality=92-100 --speed=5 --floyd=0.6 --strip --skip-if-larger --force".split()
 PAINT = re.compile(rf"({'|'.join([*paints.FLAT, *paints.GRADIENTS])})-([0-9A-Fa-f]{{6}})")
 
 
@@ -51,12 +52,13 @@ class Picture:
 
     @property
     def has_small_copy(self):
-        """A large picture is also baked at a pixel to the unit, which small screens load in half the time."""
-        return self.density > 1 and self.box[2] * self.box[3] > 400_000
+        """All but tiny pictures are also baked at two thirds, which takes a small screen half the time and memory."""
+        return self.density > 1.3 and self.box[2] * self.box[3] > 10_000
 
     @property
     def files(self) -> dict[str, float]:
-        return {f"{self.name}.png": self.density} | ({f"{self.name}.small.png": 1} if self.has_small_copy else {})
+        small = {f"{self.name}.small.png": self.density * 2 / 3} if self.has_small_copy else {}
+        return {f"{self.name}.png": self.density} | small
 
 
 @functools.cache
@@ -139,6 +141,9 @@ class Document:
 
 def render(svg: str, size: tuple[int, int], path: Path) -> None:
     subprocess.run(["rsvg-convert", "-w", str(size[0]), "-h", str(size[1]), "-o", path], input=svg.encode(), check=True)
+    # It leaves the file alone, with one of these statuses, if a palette would look worse or be no smaller.
+    if subprocess.run([*TO_PALETTE, "--output", path, path]).returncode not in (0, 98, 99):
+        sys.exit(f"pngquant failed on {path}")
 
 
 def bake(sheet: Path, folder: Path, cache: Path) -> set[Path]:
@@ -153,7 +158,7 @@ def bake(sheet: Path, folder: Path, cache: Path) -> set[Path]:
             for file, density in picture.files.items():
                 size = tuple(round(side * density) for side in picture.box[2:])
                 make = functools.partial(render, svg, size)
-                jobs[file] = pool.submit(cached, cache, svg + str(size[0]), folder / file, make)
+                jobs[file] = pool.submit(cached, cache, repr((svg, size, TO_PALETTE)), folder / file, make)
     for job in jobs.values():
         job.result()
     for stale in folder.glob("*.png"):

@@ -14,7 +14,7 @@ from pathlib import Path
 from common import cached, write_if_changed
 
 BAKER = Path(__file__).read_text()
-RATE = 44100
+RATE = 32000
 PEAK = 10 ** (-4 / 20)
 SEMITONES = dict(zip("CDEFGAB", (-9, -7, -5, -4, -2, 0, 2)))
 
@@ -79,7 +79,8 @@ def flatten(layer: list[str], instruments, dice, start=0.0, gain=1.0):
 
 @functools.cache
 def synthesise(effects: tuple[str, ...]) -> list[float]:
-    command = ["sox", "-R", "-V1", "-r", str(RATE), "-c", "1", "-n", "-t", "f32", "-", *effects]
+    # SoX plucks strings only at 44.1 kHz, and resamples at the end.
+    command = ["sox", "-R", "-V1", "-r", "44100", "-c", "1", "-n", "-r", str(RATE), "-t", "f32", "-", *effects]
     samples = array("f", subprocess.run(command, stdout=subprocess.PIPE, check=True).stdout)
     peak = max(map(abs, samples))
     return [sample / peak for sample in samples]
@@ -129,6 +130,7 @@ def main() -> None:
     write_if_changed(
         options.header,
         '// Baked from assets/sound.\n#pragma once\n\n#include "engine/audio/mixdown.h"\n\nnamespace kitchen {\n'
+        f"static_assert(SoundClip::sampleRate == {RATE});\n"
         f"enum class Sound {{ {', '.join(book['sound'])} }};\n"
         f"/// In the order of `Sound`.\ninline constexpr SoundClip soundClips[]{{\n{''.join(clips)}}};\n}}\n",
     )

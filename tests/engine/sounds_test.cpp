@@ -22,7 +22,7 @@ TEST(BakedSounds, AreAudibleLeaveHeadroomAndNeverClick) {
     for (const SoundClip& clip : soundClips) {
         SCOPED_TRACE(clip.name);
         const std::vector<int> samples = samplesOf(clip);
-        ASSERT_NEAR(double(samples.size()) / 44100, clip.seconds, 0.001);
+        ASSERT_NEAR(double(samples.size()) / SoundClip::sampleRate, clip.seconds, 0.001);
         int peak = 0, steepest = 0;
         for (size_t i = 1; i < samples.size(); ++i) {
             peak = std::max(peak, std::abs(samples[i]));

@@ -19,8 +19,8 @@ void Census::afterFrame() {
 
 void Census::closeRound(int round, bool last) {
     Stage& stage = app_.stage;
-    // The second picture of a scene lets the textures of the one before go.
-    for (int picture = 0; picture < 2; ++picture) stage.renderer().screenshot();
+    // Long enough for the pictures that were only passing, such as the curtain, to be let go.
+    app_.run(6);
     app_.host.calls.clear();
     app_.soundsPlayed.clear();
 
