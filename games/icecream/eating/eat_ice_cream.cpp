@@ -59,7 +59,7 @@ void EatIceCream::onFrame() {
     tutorial().StopTutorial();
     sounds().StopAndPlay_Sound(Sound::EatIceCreamSound);
     bEnableEat = false;
-    start(TestEnd());
+    start("TestEnd", TestEnd());
 }
 
 Sequence EatIceCream::TestEnd() {
@@ -119,9 +119,10 @@ void EatIceCream::leaveTable(std::string_view scene) {
 
 void EatIceCream::ButtonHomeClicked() {
     if (transition().changing()) return;
-    // The last answer may still be waiting to take effect.
+    // The last answer or bite may still be waiting to let the child eat again.
     stop("SetTimeScale");
     stop("CEnableEat");
+    stop("TestEnd");
     stage().clock.timeScale = 0;
     bEnableEat = false;
     menus().ShowPopUpMenu(PopupAreYouSure);
