@@ -24,6 +24,11 @@ void bindArrows(ArrowScroller& scroller, TappardButton& previous, TappardButton&
     next.onUp.add(call(scroller, &ArrowScroller::ButtonNextUp));
 }
 
+Node& secondSlot(const ArrowScroller& strip) {
+    return strip.scrollRect->node().addChild(
+        {.name = "Marker", .at = {1.5f * StripDef().pitch, 20}, .anchor = anchor::left});
+}
+
 ScrollRectSelect& selectionStrip(const SceneFrame& frame, StripDef def, std::string message) {
     auto& strip = scrollingStrip<ScrollRectSelect>(frame.menus, def);
     strip.FunctionToCallOnClick = std::move(message);

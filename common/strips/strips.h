@@ -15,6 +15,9 @@ ScrollRectSelect& selectionStrip(const SceneFrame& frame, StripDef def, std::str
 /// The sliding menu, with as many buttons as the first set has pictures. `def` gives its name, place and colour.
 SelectDecorationMenu& decorationMenu(Node& parent, StripDef def, std::vector<std::span<const Art>> sets);
 
+/// A marker for a hint, where the second item lies while the row is at its left end. It does not scroll away.
+Node& secondSlot(const ArrowScroller& strip);
+
 /// Lets two arrows drive the scroller.
 void bindArrows(ArrowScroller& scroller, TappardButton& previous, TappardButton& next);
 

@@ -2,13 +2,13 @@
 
 #include "common/stamping/stamper.h"
 #include "common/strips/select_decoration_menu.h"
+#include "games/icecream/icecream_scene.h"
 #include "games/icecream/treats/treat.h"
-#include "shell/scene_controller.h"
 
 namespace kitchen::Icecream {
 
 /// "IceCreamDecoration": the child stamps decorations on the finished treat, which is then captured to be eaten.
-class IcecreamDecoration final : public SceneController {
+class IcecreamDecoration final : public IcecreamScene {
 public:
     IcecreamDecoration() { receive("MenuItemClicked", &IcecreamDecoration::MenuItemClicked); }
 
@@ -22,9 +22,6 @@ public:
     void ButtonSelectDecorationMenu(int set);
     void ButtonNextClicked();
     void ButtonReplayClicked();
-    void ButtonBackClicked() { leaveFor("SelectScene"); }
-    void ButtonBackYesClicked() { leaveFor("HomeScene"); }
-    void ButtonBackNoClicked() { stayInGame(); }
 
 private:
     void onStart() override { start(arrive()); }

@@ -49,15 +49,13 @@ void buildIceCreamDecoration(Node& root) {
 
     decorationTabs(frame.menus, int(std::size(decorationSets)),
                    std::bind_front(&IcecreamDecoration::ButtonSelectDecorationMenu, &scene));
-    scene.decorationsMenu =
-        decorationMenu(frame.menus, {.name = "DecorationsMenu"}, {std::begin(decorationSets), std::end(decorationSets)});
+    scene.decorationsMenu = decorationMenu(frame.menus, {.name = "DecorationsMenu"},
+                                           {std::begin(decorationSets), std::end(decorationSets)});
 
-    frame.addHint(marker(scene.decorationsMenu->scrollRect->content->child(1), {}));
-    frame.addHint(marker(frame.play, {0, 150}));
+    frame.addHint(secondSlot(*scene.decorationsMenu));
+    frame.addHint(marker(frame.play, {0, 130}));
 
-    scene.PopupAreYouSure = leaveQuestion(frame, call(scene, &IcecreamDecoration::ButtonBackYesClicked),
-                                          call(scene, &IcecreamDecoration::ButtonBackNoClicked));
-    homeButton(frame, call(frame.menuManager, &MenuManager::ShowPopUpMenu, scene.PopupAreYouSure));
+    addWayHome(frame, scene);
     nextButton(frame, call(scene, &IcecreamDecoration::ButtonNextClicked)).setActive(true);
     replayButton(frame, call(scene, &IcecreamDecoration::ButtonReplayClicked)).setActive(true);
 }

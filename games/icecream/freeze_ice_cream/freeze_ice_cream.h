@@ -3,14 +3,14 @@
 #include "common/freezer/freezer.h"
 #include "games/icecream/drag/drag_item.h"
 #include "games/icecream/freeze_ice_cream/ice_cream_scoop.h"
+#include "games/icecream/icecream_scene.h"
 #include "games/icecream/treats/serving_layout.h"
-#include "shell/scene_controller.h"
 
 namespace kitchen::Icecream {
 
 /// "FreezeIceCream": the base freezes, and balls of it are scooped onto the cone or into the cup. It is entered once
 /// for each flavour, and shows the balls that are served already.
-class FreezeIceCream final : public SceneController {
+class FreezeIceCream final : public IcecreamScene {
 public:
     FreezeIceCream();
 
@@ -34,9 +34,6 @@ public:
 
     void ButtonMixNewFlaworClicked();
     void ButtonNextClicked() { leaveFor("IceCreamDecoration"); }
-    void ButtonBackClicked() { leaveFor("SelectScene"); }
-    void ButtonBackYesClicked() { leaveFor("HomeScene"); }
-    void ButtonBackNoClicked() { stayInGame(); }
 
 private:
     void onStart() override { start(arrive()); }

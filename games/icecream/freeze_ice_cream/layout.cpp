@@ -91,9 +91,7 @@ void buildFreezeIceCream(Node& root) {
     frame.addHint(*scoop.ScoopP1, *scoop.TargetPoint1);
     frame.addHint(marker(scoop.node(), {}), marker(frame.play, {0, 170}));
 
-    scene.PopupAreYouSure = leaveQuestion(frame, call(scene, &FreezeIceCream::ButtonBackYesClicked),
-                                          call(scene, &FreezeIceCream::ButtonBackNoClicked));
-    homeButton(frame, call(frame.menuManager, &MenuManager::ShowPopUpMenu, scene.PopupAreYouSure));
+    addWayHome(frame, scene);
     scene.animButtonNext = nextButton(frame, call(scene, &FreezeIceCream::ButtonNextClicked)).get<Animator>();
     scene.animButtonMixNewFlawor = poppingButton(frame.menus,
                                                  {.name = "ButtonMixNewFlawor",

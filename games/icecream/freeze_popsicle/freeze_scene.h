@@ -4,13 +4,13 @@
 #include "engine/physics/collider.h"
 #include "games/icecream/captures/capture_image_popsicle.h"
 #include "games/icecream/drag/drag_item.h"
-#include "shell/scene_controller.h"
+#include "games/icecream/icecream_scene.h"
 
 namespace kitchen::Icecream {
 
 /// "FreezePopsicle": the cut fruit and a stick go into the juice, the mould goes into the freezer, and out comes the
 /// popsicle.
-class FreezeScene final : public SceneController {
+class FreezeScene final : public IcecreamScene {
 public:
     FreezeScene();
 
@@ -28,9 +28,6 @@ public:
     Ref<Node> buttonNext;
 
     void ButtonNextClicked() { leaveFor("MeltChocolate"); }
-    void ButtonBackClicked() { leaveFor("SelectScene"); }
-    void ButtonBackYesClicked() { leaveFor("HomeScene"); }
-    void ButtonBackNoClicked() { stayInGame(); }
 
 private:
     void onStart() override { start(arrive()); }

@@ -1,12 +1,12 @@
 #include "baked/art/icecream/popsicles.h"
 #include "baked/art/ui/rooms.h"
 #include "common/dishes/dish_layout.h"
-#include "games/icecream/popsicles/mould_freezer.h"
 #include "common/fruits/fruits.h"
 #include "framework/widgets/widgets.h"
 #include "games/icecream/dishes/dish_script.h"
 #include "games/icecream/freeze_popsicle/freeze_scene.h"
 #include "games/icecream/freeze_popsicle/suspension.h"
+#include "games/icecream/popsicles/mould_freezer.h"
 #include "games/icecream/scenes.h"
 
 namespace kitchen::Icecream {
@@ -19,8 +19,8 @@ constexpr Vec2 mouldAt{200, TippingDish::handOverHeight* canvasPerWorld - 230};
 constexpr float mouldFoot = 304;
 constexpr Vec2 pieceSize{80, 80};
 /// From the tip on, with the popsicle upright.
-constexpr Vec2 restingPlaces[]{{4, 158},   {-74, 104}, {78, 96},  {-2, 62},    {-86, 12},   {84, 2},
-                               {6, -32},   {-78, -80}, {88, -92}, {0, -122},   {-84, -174}, {76, -178}};
+constexpr Vec2 restingPlaces[]{{4, 158}, {-74, 104}, {78, 96},  {-2, 62},  {-86, 12},   {84, 2},
+                               {6, -32}, {-78, -80}, {88, -92}, {0, -122}, {-84, -174}, {76, -178}};
 
 /// The popsicle is built upright, as it is captured, and hangs upside down in the mould.
 void addMould(const SceneFrame& frame, FreezeScene& scene, Node& shelf) {
@@ -32,8 +32,15 @@ void addMould(const SceneFrame& frame, FreezeScene& scene, Node& shelf) {
     scene.juicePopsicle = popsicle.addChild({.name = "Juice", .art = parts::fruitBody}).image();
     Node& fruits = popsicle.addChild({.name = "FruitsHolder"});
     fruits.add<Suspension>().restingPlaces = restingPlaces;
-    scene.FruitsHolder = fruits.add<Collider>(Shape::line(
-        {{-170, -300}, {-130, -230}, {-130, 100}, {-90, 190}, {0, 220}, {90, 190}, {130, 100}, {130, -230}, {170, -300}}));
+    scene.FruitsHolder = fruits.add<Collider>(Shape::line({{-170, -300},
+                                                           {-130, -230},
+                                                           {-130, 100},
+                                                           {-90, 190},
+                                                           {0, 220},
+                                                           {90, 190},
+                                                           {130, 100},
+                                                           {130, -230},
+                                                           {170, -300}}));
     scene.PopsicleIce = popsicle.addChild({.name = "PopsicleIce", .art = parts::fruitFrost}).image();
     scene.PopsicleIce->setEnabled(false);
     Node& front = holder.addChild({.name = "Mold", .art = parts::fruitMould, .touchable = true});
@@ -47,8 +54,9 @@ void addMould(const SceneFrame& frame, FreezeScene& scene, Node& shelf) {
     scene.animPospicle =
         holder.add<Animator>()
             .state("Rest")
-            .state("Stick", {{keys::active(stick, {{0, true}}),
-                              keys::y(stick, {{0, -960}, {0.7f, -360, Ease::Out}, {0.9f, -390}, {1.5f, 0, Ease::Back}})}})
+            .state("Stick",
+                   {{keys::active(stick, {{0, true}}),
+                     keys::y(stick, {{0, -960}, {0.7f, -360, Ease::Out}, {0.9f, -390}, {1.5f, 0, Ease::Back}})}})
             .state("RemoveMold", remove);
 
     auto& item = holder.add<DragItem>();
@@ -96,9 +104,7 @@ void buildFreezePopsicle(Node& root) {
     frame.addHint(marker(frame.play, dish.root.position - Vec2{0, 30}), snap);
     frame.addHint(marker(frame.play, mouldAt), shelf);
 
-    scene.PopupAreYouSure = leaveQuestion(frame, call(scene, &FreezeScene::ButtonBackYesClicked),
-                                          call(scene, &FreezeScene::ButtonBackNoClicked));
-    homeButton(frame, call(frame.menuManager, &MenuManager::ShowPopUpMenu, scene.PopupAreYouSure));
+    addWayHome(frame, scene);
     scene.buttonNext = nextButton(frame, call(scene, &FreezeScene::ButtonNextClicked));
 }
 

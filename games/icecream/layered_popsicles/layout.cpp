@@ -17,7 +17,7 @@ constexpr Vec2 trayAt{0, -262};
 constexpr float trayScale = 0.9f, trayFoot = 232, mouldPitch = 256, mouldScale = 0.76f;
 /// The share of the body's picture, from the tip, that one layer and that two layers fill.
 constexpr float oneLayer = 0.34f, twoLayers = 0.66f;
-constexpr PourDef pour{.from = 0.5f, .until = 1.3f, .settle = 0.35f, .drop = 690};
+constexpr PourDef pour{.from = 0.5f, .until = 1.3f, .settle = 0.35f, .drop = 670};
 
 Image& addFilling(Node& popsicle, std::string name, const Art& art, float share) {
     Image& image = popsicle.addChild({.name = std::move(name), .art = art}).image();
@@ -43,8 +43,8 @@ Scene::Mould addMould(Node& tray, float x) {
     root.addChild({.name = "MoldBack", .art = parts::layeredMouldBack});
     Node& popsicle = root.addChild({.name = "Popsicle", .rotation = 180});
     Node& stick = popsicle.addChild({.name = "StickHolder", .active = false});
-    stick.add<Animator>().state("Drop", {{keys::y(stick, {{0, -900}, {0.7f, 0, Ease::Bounce}}),
-                                          keys::alpha(stick, {{0, 0}, {0.15f, 1}})}});
+    stick.add<Animator>().state(
+        "Drop", {{keys::y(stick, {{0, -900}, {0.7f, 0, Ease::Bounce}}), keys::alpha(stick, {{0, 0}, {0.15f, 1}})}});
     Scene::Mould mould{.stickHolder = stick};
     mould.shaft = stick.addChild({.name = "Shaft", .art = parts::shaft[0]}).image();
     mould.handle = stick.addChild({.name = "Stick", .art = parts::handles[0], .touchable = true}).image();
@@ -72,7 +72,8 @@ Scene::Mould addMould(Node& tray, float x) {
 void addTray(const SceneFrame& frame, Scene& scene) {
     Node& tray = frame.play.addChild({.name = "PopsicleHolder", .at = trayAt, .scale = trayScale});
     groundShadow(tray, {0, -trayFoot}, 800);
-    for (float x = -mouldPitch; Scene::Mould & mould : scene.animPopsicles) mould = addMould(tray, std::exchange(x, x + mouldPitch));
+    for (float x = -mouldPitch; Scene::Mould & mould : scene.animPopsicles)
+        mould = addMould(tray, std::exchange(x, x + mouldPitch));
     tray.addChild({.name = "Tray", .art = parts::tray, .at = {0, 48 - trayFoot}, .touchable = true});
     const Scene::Mould& last = scene.animPopsicles.back();
     last.animator->state("showFrozenPopsicle", showingOff(*last.stickHolder->parent(), mouldPitch));
@@ -94,7 +95,7 @@ void addBottle(const SceneFrame& frame, Scene& scene) {
     for (int moldNo = 1; moldNo <= 3; ++moldNo) {
         // Beside the stick, and over the last mould from the left, to stay on the screen.
         const float side = moldNo == 3 ? -1 : 1;
-        const Vec2 to{float(moldNo - 2) * mouldPitch * trayScale + side * 56, height};
+        const Vec2 to{float(moldNo - 2) * mouldPitch * trayScale + side * 44, height};
         Clip clip = pouring;
         clip.tracks.push_back(keys::position(
             root, {{0, from}, {pour.from, to}, {pour.until + 0.1f, to}, {pour.until + pour.settle, {to.x, 330}}}));
@@ -142,13 +143,11 @@ void buildMakeAndFreezePopsicle(Node& root) {
     scene.stickSlider = stickStrip.node();
     scene.stickSlider->setActive(false);
 
-    frame.addHint(marker(juiceStrip.scrollRect->content->child("Bottle2"), {}));
-    frame.addHint(marker(stickStrip.scrollRect->content->child("Stick2"), {}));
+    frame.addHint(secondSlot(juiceStrip));
+    frame.addHint(secondSlot(stickStrip));
     frame.addHint(marker(frame.play, trayAt), *scene.FrozenMoldlEndPos);
 
-    scene.PopupAreYouSure =
-        leaveQuestion(frame, call(scene, &Scene::ButtonBackYesClicked), call(scene, &Scene::ButtonBackNoClicked));
-    homeButton(frame, call(frame.menuManager, &MenuManager::ShowPopUpMenu, scene.PopupAreYouSure));
+    addWayHome(frame, scene);
     scene.buttonNext = nextButton(frame, call(scene, &Scene::ButtonNextClicked));
 }
 

@@ -22,7 +22,7 @@ constexpr std::string_view stripFade = "StripFade";
 
 } // namespace
 
-MakeAndFreezePopsicle2::MakeAndFreezePopsicle2() {
+MakeAndFreezePopsicle2::MakeAndFreezePopsicle2() : IcecreamScene("SelectScene") {
     receive("JuiceSelected", &MakeAndFreezePopsicle2::JuiceSelected);
     receive("StickSelected", &MakeAndFreezePopsicle2::StickSelected);
     receive("CloseFreezer", &MakeAndFreezePopsicle2::CFreezing);
@@ -171,7 +171,7 @@ void MakeAndFreezePopsicle2::ButtonNextClicked() {
 
 void MakeAndFreezePopsicle2::ButtonBackClicked() {
     sounds().Stop_Sound(Sound::FillFlavor);
-    leaveFor("SelectScene");
+    IcecreamScene::ButtonBackClicked();
 }
 
 } // namespace kitchen::Icecream

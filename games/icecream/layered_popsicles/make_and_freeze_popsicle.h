@@ -1,14 +1,14 @@
 #pragma once
 
 #include "common/freezer/freezer.h"
+#include "games/icecream/icecream_scene.h"
 #include "games/icecream/popsicles/juice_bottle.h"
-#include "shell/scene_controller.h"
 
 namespace kitchen::Icecream {
 
 /// "MakeAndFreezePopsicle": three times over, a juice is poured into the three moulds and frozen. The sticks go in
 /// after the first.
-class MakeAndFreezePopsicle2 final : public SceneController {
+class MakeAndFreezePopsicle2 final : public IcecreamScene {
 public:
     struct Mould {
         Ref<Animator> animator;
@@ -41,8 +41,6 @@ public:
 
     void ButtonNextClicked();
     void ButtonBackClicked();
-    void ButtonBackYesClicked() { leaveFor("SelectScene"); }
-    void ButtonBackNoClicked() { stayInGame(); }
 
 private:
     void onCreate() override;

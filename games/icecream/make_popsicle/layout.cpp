@@ -20,7 +20,7 @@ void addMouldAndBottle(const SceneFrame& frame, MakePopsicleScene& scene) {
     back.addChild({.name = "Glass", .art = parts::fruitMouldBack});
 
     auto [bottle, uncap, fill] =
-        addJuiceBottle(frame.play, {.from = 0.85f, .until = 4.2f, .settle = 0.6f, .drop = 560, .width = 32});
+        addJuiceBottle(frame.play, {.from = 0.85f, .until = 4.2f, .settle = 0.6f, .drop = 600, .width = 32});
     Node& root = bottle.root();
     root.position = bottleRest + Vec2{460, 0};
     Node& shadow = groundShadow(root, {0, -JuiceBottle::height}, 250);
@@ -43,10 +43,14 @@ void addMouldAndBottle(const SceneFrame& frame, MakePopsicleScene& scene) {
     Particles& sparkles = sparkleBurst(mould, {0, 220});
 
     Clip show{{keys::position(root, {{0, root.position}, {0.7f, bottleRest, Ease::Back}})}};
-    constexpr Vec2 pourAt{mouldAside, 200};
+    constexpr Vec2 pourAt{mouldAside, 240};
     fill.tracks.insert(fill.tracks.end(), uncap.tracks.begin(), uncap.tracks.end());
-    fill.tracks.push_back(keys::position(
-        root, {{0, bottleRest}, {0.35f, {170, 200}}, {0.8f, pourAt}, {4.4f, pourAt}, {4.9f, {200, 260}}, {5.7f, {700, 300}}}));
+    fill.tracks.push_back(keys::position(root, {{0, bottleRest},
+                                                {0.35f, {190, 250}},
+                                                {0.8f, pourAt},
+                                                {4.4f, pourAt},
+                                                {4.9f, {200, 260}},
+                                                {5.7f, {700, 300}}}));
     fill.tracks.push_back(keys::alpha(shadow, {{0, 0}}));
     for (Node* part : {&back, &mould}) {
         show.tracks.push_back(keys::x(*part, {{0, 0}, {0.5f, mouldAside}}));
@@ -63,16 +67,14 @@ void buildMakePopsicle(Node& root) {
     auto& scene = frame.camera.add<MakePopsicleScene>();
 
     addMouldAndBottle(frame, scene);
-    const ScrollRectSelect& strip =
-        selectionStrip(frame, {.name = "JuiceSlider", .choices = {art::icecream::juice::bottles, "Bottle"}}, "JuiceSelected");
+    const ScrollRectSelect& strip = selectionStrip(
+        frame, {.name = "JuiceSlider", .choices = {art::icecream::juice::bottles, "Bottle"}}, "JuiceSelected");
     scene.juiceSlider = strip.node();
 
-    frame.addHint(marker(strip.scrollRect->content->child("Bottle2"), {}));
+    frame.addHint(secondSlot(strip));
     frame.addHint(marker(frame.play, bottleRest - Vec2{0, 240}));
 
-    scene.PopupAreYouSure = leaveQuestion(frame, call(scene, &MakePopsicleScene::ButtonBackYesClicked),
-                                          call(scene, &MakePopsicleScene::ButtonBackNoClicked));
-    homeButton(frame, call(frame.menuManager, &MenuManager::ShowPopUpMenu, scene.PopupAreYouSure));
+    addWayHome(frame, scene);
     scene.buttonNext = nextButton(frame, call(scene, &MakePopsicleScene::ButtonNextClicked));
 }
 

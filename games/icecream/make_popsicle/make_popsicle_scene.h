@@ -1,14 +1,14 @@
 #pragma once
 
+#include "games/icecream/icecream_scene.h"
 #include "games/icecream/popsicles/juice_bottle.h"
-#include "shell/scene_controller.h"
 
 namespace kitchen::Icecream {
 
 /// "MakePopsicle": the child picks a juice, and taps its bottle to fill the mould.
-class MakePopsicleScene final : public SceneController {
+class MakePopsicleScene final : public IcecreamScene {
 public:
-    MakePopsicleScene() { receive("JuiceSelected", &MakePopsicleScene::JuiceSelected); }
+    MakePopsicleScene() : IcecreamScene("SelectScene") { receive("JuiceSelected", &MakePopsicleScene::JuiceSelected); }
 
     Ref<Node> juiceSlider;
     /// Has the states "Show" and "Fill".
@@ -19,9 +19,6 @@ public:
 
     void JuiceBottleClicked();
     void ButtonNextClicked();
-    void ButtonBackClicked() { leaveFor("SelectScene"); }
-    void ButtonBackYesClicked() { leaveFor("SelectScene"); }
-    void ButtonBackNoClicked() { stayInGame(); }
 
 private:
     void onCreate() override;

@@ -35,8 +35,10 @@ Node& addPot(const SceneFrame& frame, MeltChocolateScene& scene) {
 
     Node& waves = pot.addChild({.name = "Inside", .art = parts::potInside, .clip = Clipping::HiddenMask})
                       .addChild({.name = "Waves"});
-    waves.add<Animator>().state("Roll", {.tracks = {keys::x(waves, {{0, -65}, {2.6f, 65, Ease::Linear}})}, .loop = true});
-    Node& melted = waves.addChild({.name = "MeltedChocolate", .art = parts::melted, .at = {0, -potReach - 10}, .active = false});
+    waves.add<Animator>().state("Roll",
+                                {.tracks = {keys::x(waves, {{0, -65}, {2.6f, 65, Ease::Linear}})}, .loop = true});
+    Node& melted =
+        waves.addChild({.name = "MeltedChocolate", .art = parts::melted, .at = {0, -potReach - 10}, .active = false});
     melted.addChild({.name = "Bubbles", .at = {0, -70}})
         .add<Particles>(ParticlesDef{.art = {art::ui::effects::dot},
                                      .colors = {white.withAlpha(0.35f)},
@@ -69,8 +71,11 @@ void addChocolateDish(const SceneFrame& frame, MeltChocolateScene& scene) {
 void addDipper(const SceneFrame& frame, MeltChocolateScene& scene, Node& inPot) {
     constexpr float reach = (Popsicle::tip + Popsicle::stickEnd) / 2;
     Node& parked = marker(frame.play, {-720, popsicleRest.y}, "StartPos1");
-    Node& root = frame.play.addChild(
-        {.name = "AddChocolate", .at = parked.position, .size = Vec2{380, 2 * reach}, .scale = 0.9f, .touchable = true});
+    Node& root = frame.play.addChild({.name = "AddChocolate",
+                                      .at = parked.position,
+                                      .size = Vec2{380, 2 * reach},
+                                      .scale = 0.9f,
+                                      .touchable = true});
     Node& mover = root.addChild({.name = "AnimationHolder"});
     scene.fruitPopsicle = addPopsicle(mover, false, {0, reach - Popsicle::tip});
     scene.layeredPopsicle = addPopsicle(mover, true, {0, reach - Popsicle::tip});
@@ -78,14 +83,16 @@ void addDipper(const SceneFrame& frame, MeltChocolateScene& scene, Node& inPot) 
     auto& dipper = root.add<AddChocolate>();
     const Track tipDown = keys::rotation(mover, {{0, 180}});
     const Clip held{{tipDown, keys::y(mover, {{0, 0}})}};
-    const Clip resting{.tracks = {keys::rotation(mover, {{0, 0}}), keys::y(mover, {{0, 0}, {1, 16}, {2, 0}})}, .loop = true};
-    dipper.animPopsicle = mover.add<Animator>()
-                              .state("endDrag", resting)
-                              .state("beginDrag", held)
-                              .state("drag1", held)
-                              .state("active", {.tracks = {tipDown, keys::y(mover, {{0, 70}, {0.45f, -60}, {0.9f, 70}})},
-                                                .events = {{0.5f, call(dipper, &AddChocolate::AddChocolateAnimFinised)}},
-                                                .loop = true});
+    const Clip resting{.tracks = {keys::rotation(mover, {{0, 0}}), keys::y(mover, {{0, 0}, {1, 16}, {2, 0}})},
+                       .loop = true};
+    dipper.animPopsicle =
+        mover.add<Animator>()
+            .state("endDrag", resting)
+            .state("beginDrag", held)
+            .state("drag1", held)
+            .state("active", {.tracks = {tipDown, keys::y(mover, {{0, 70}, {0.45f, -60}, {0.9f, 70}})},
+                              .events = {{0.5f, call(dipper, &AddChocolate::AddChocolateAnimFinised)}},
+                              .loop = true});
     dipper.StartPos1 = parked;
     dipper.StartPos2 = marker(frame.play, popsicleRest, "StartPos2");
     dipper.BowlParent = inPot;
@@ -110,14 +117,12 @@ void buildMeltChocolate(Node& root) {
         selectionStrip(frame, {.name = "ChocolateSlider", .choices = {parts::bar, "Chocolate"}}, "ChocolateSelected");
     scene.chocolateSlider = strip.node();
 
-    frame.addHint(marker(strip.scrollRect->content->child("Chocolate1"), {}));
+    frame.addHint(secondSlot(strip));
     frame.addHint(marker(*scene.dishEndPos, {0, -40}));
     // As far as the popsicle has to go for its tip to be well in.
     frame.addHint(marker(frame.play, popsicleRest), marker(frame.play, popsicleRest - Vec2{0, 230}));
 
-    scene.PopupAreYouSure = leaveQuestion(frame, call(scene, &MeltChocolateScene::ButtonBackYesClicked),
-                                          call(scene, &MeltChocolateScene::ButtonBackNoClicked));
-    homeButton(frame, call(frame.menuManager, &MenuManager::ShowPopUpMenu, scene.PopupAreYouSure));
+    addWayHome(frame, scene);
     scene.buttonNext = nextButton(frame, call(scene, &MeltChocolateScene::ButtonNextClicked));
 }
 

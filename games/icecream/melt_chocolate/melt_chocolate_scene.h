@@ -1,14 +1,14 @@
 #pragma once
 
 #include "games/icecream/dishes/dish_fruits.h"
+#include "games/icecream/icecream_scene.h"
 #include "games/icecream/melt_chocolate/add_chocolate.h"
 #include "games/icecream/popsicles/popsicle.h"
-#include "shell/scene_controller.h"
 
 namespace kitchen::Icecream {
 
 /// "MeltChocolate": the chosen chocolate is tipped into the pot and melts, and the popsicle is dipped five times.
-class MeltChocolateScene final : public SceneController {
+class MeltChocolateScene final : public IcecreamScene {
 public:
     MeltChocolateScene();
 
@@ -27,9 +27,6 @@ public:
     Ref<Node> buttonNext;
 
     void ButtonNextClicked() { leaveFor("IceCreamDecoration"); }
-    void ButtonBackClicked() { leaveFor("SelectScene"); }
-    void ButtonBackYesClicked() { leaveFor("HomeScene"); }
-    void ButtonBackNoClicked() { stayInGame(); }
 
 private:
     void onStart() override { start(arrive()); }

@@ -134,9 +134,7 @@ void buildMixFill(Node& root) {
     frame.addHint(fruitPlace);
     frame.addHint(whisk, bowl);
 
-    scene.PopupAreYouSure =
-        leaveQuestion(frame, call(scene, &MixFill::ButtonBackYesClicked), call(scene, &MixFill::ButtonBackNoClicked));
-    homeButton(frame, call(frame.menuManager, &MenuManager::ShowPopUpMenu, scene.PopupAreYouSure));
+    addWayHome(frame, scene);
     scene.animButtonNext = nextButton(frame, call(scene, &MixFill::ButtonNextClicked)).get<Animator>();
 }
 

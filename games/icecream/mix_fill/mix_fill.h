@@ -1,13 +1,13 @@
 #pragma once
 
 #include "games/icecream/dishes/dish_fruits.h"
+#include "games/icecream/icecream_scene.h"
 #include "games/icecream/mix_fill/mixer.h"
-#include "shell/scene_controller.h"
 
 namespace kitchen::Icecream {
 
 /// "MixFill": milk, sugar, water, syrup and the cut fruit go into the bowl, and are stirred into one flavour's base.
-class MixFill final : public SceneController {
+class MixFill final : public IcecreamScene {
 public:
     MixFill() { receive("NextPhase", &MixFill::NextPhase); }
 
@@ -30,9 +30,6 @@ public:
     void NextPhase(const std::string& gameStatePhase);
 
     void ButtonNextClicked() { leaveFor("FreezeIceCream"); }
-    void ButtonBackClicked() { leaveFor("SelectScene"); }
-    void ButtonBackYesClicked() { leaveFor("HomeScene"); }
-    void ButtonBackNoClicked() { stayInGame(); }
 
 private:
     void onStart() override { start(arrive()); }

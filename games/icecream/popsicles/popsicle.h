@@ -22,6 +22,6 @@ struct Popsicle {
 };
 
 /// "Popsicle1" or "Popsicle2", with a plain body.
-Popsicle addPopsicle(Node& parent, bool layered, Vec2 at = {}, float scale = 1);
+Popsicle addPopsicle(Node& parent, bool layered, Vec2 at);
 
 } // namespace kitchen::Icecream

@@ -3,9 +3,9 @@
 
 namespace kitchen::Icecream {
 
-Popsicle addPopsicle(Node& parent, bool layered, Vec2 at, float scale) {
+Popsicle addPopsicle(Node& parent, bool layered, Vec2 at) {
     namespace parts = art::icecream::popsicles;
-    Node& root = parent.addChild({.name = layered ? "Popsicle2" : "Popsicle1", .at = at, .scale = scale});
+    Node& root = parent.addChild({.name = layered ? "Popsicle2" : "Popsicle1", .at = at});
     Popsicle popsicle{.root = root, .layered = layered};
 
     Node& stick = root.addChild({.name = "Stick", .art = layered ? Sprite() : parts::woodenStick});

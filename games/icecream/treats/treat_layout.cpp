@@ -16,13 +16,12 @@ Node& addHolder(Node& model, Rect shown) {
 }
 
 Treat popsicleTreat(Node& root, bool layered) {
-    constexpr float scale = 1.1f;
     Node& shadow = groundShadow(root, {0, tableY}, 220);
-    const Popsicle popsicle = addPopsicle(root, layered, {0, tableY + Popsicle::stickEnd * scale}, scale);
+    const Popsicle popsicle = addPopsicle(root, layered, {0, tableY + Popsicle::stickEnd});
     Node& model = *popsicle.root;
     const float shoulder = layered ? 100 : 134;
-    model.add<Collider>(Shape::polygon(
-        {{-140, -230}, {140, -230}, {shoulder, 130}, {60, 220}, {-60, 220}, {-shoulder, 130}}));
+    model.add<Collider>(
+        Shape::polygon({{-140, -230}, {140, -230}, {shoulder, 130}, {60, 220}, {-60, 220}, {-shoulder, 130}}));
     return {.root = root,
             .model = popsicle,
             .DecorationsHolder = addHolder(model, Rect::around({}, {280, 2 * Popsicle::tip}).grown(overhang)),
@@ -33,7 +32,7 @@ Treat popsicleTreat(Node& root, bool layered) {
 Treat coneTreat(Node& root, int balls) {
     // The stand hides the cone's tip up to here, so the picture ends here too.
     constexpr float standRim = tableY + 156;
-    const float scale = balls == 1 ? 1.35f : 1.2f;
+    const float scale = balls == 1 ? 1.3f : 1.1f;
     Node& shadow = groundShadow(root, {0, tableY}, 220);
     Serving serving = addServing(root, balls, {}, scale);
     Node& model = *serving.root;
@@ -50,7 +49,7 @@ Treat coneTreat(Node& root, int balls) {
 }
 
 Treat cupTreat(Node& root) {
-    constexpr float scale = 1.15f, lowestOfRim = -28;
+    constexpr float scale = 1.05f, lowestOfRim = -28;
     Node& shadow = groundShadow(root, {0, tableY}, 460);
     const Serving serving = addServing(root, 3, {}, scale);
     Node& model = *serving.root;
