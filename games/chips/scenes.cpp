@@ -4,9 +4,8 @@ namespace kitchen::Crunchley {
 
 SceneList scenes() {
     return {
-        {"FryChips", buildFryChips},
-        {"AddSpices", buildAddSpices},
-        {"PackingMachine", buildPackingMachine},
+        {"Garden", buildGarden},        {"PeelPotato", buildPeelPotato}, {"CutPotato", buildCutPotato},
+        {"FryChips", buildFryChips},    {"AddSpices", buildAddSpices},   {"PackingMachine", buildPackingMachine},
         {"ShelvesScene", buildShelves},
     };
 }

@@ -7,6 +7,9 @@ namespace kitchen::Crunchley {
 /// The potato-chips game's scenes, by name.
 SceneList scenes();
 
+void buildGarden(Node& root);
+void buildPeelPotato(Node& root);
+void buildCutPotato(Node& root);
 void buildFryChips(Node& root);
 void buildAddSpices(Node& root);
 void buildPackingMachine(Node& root);

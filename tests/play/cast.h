@@ -15,6 +15,7 @@ std::vector<Casting> cuttingPlayers();
 std::vector<Casting> scoopPlayers();
 std::vector<Casting> popsiclePlayers();
 std::vector<Casting> treatPlayers();
+std::vector<Casting> potatoPlayers();
 std::vector<Casting> chipsFactoryPlayers();
 std::vector<Casting> slushyPlayers();
 std::vector<Casting> cottonPlayers();

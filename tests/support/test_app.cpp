@@ -18,7 +18,8 @@ SceneList withGameScenes(SceneList own) {
 } // namespace
 
 TestApp::TestApp(AppDef def)
-    : store(def.dataDir.empty() ? Store() : Store(def.dataDir)),
+    : seed(def.seed),
+      store(def.dataDir.empty() ? Store() : Store(def.dataDir)),
       redirect_([this](log::Level level, std::string_view line) {
           if (level == log::Level::Error) errors.emplace_back(line);
           if (level == log::Level::Warning) warnings.emplace_back(line);

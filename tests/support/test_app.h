@@ -26,6 +26,7 @@ class TestApp final {
 public:
     explicit TestApp(AppDef def = {});
 
+    const uint64_t seed;
     Store store;
     RecordingHost host;
     /// What was logged.
