@@ -22,7 +22,7 @@ constexpr Vec2 shovelGrip{40, 222};
 std::vector<Ref<Node>> addBasket(Node& parent) {
     Node& basket = parent.addChild({.name = "Basket", .art = potatoes::basketBack, .at = basketPlace});
     std::vector<Ref<Node>> places;
-    for (Vec2 at : {Vec2{-112, 124}, {112, 124}, {0, 140}, {-128, 66}, {128, 66}, {0, 62}})
+    for (Vec2 at : {Vec2{0, 124}, {-112, 108}, {112, 108}, {-122, 58}, {122, 58}, {0, 54}})
         places.push_back(marker(basket, at, "Place"));
     basket.addChild({.name = "Front", .art = potatoes::basketFront});
     return places;
@@ -35,7 +35,6 @@ Node& addPotato(Node& plant, float tilt, const std::vector<Ref<Node>>& basketPla
     item.TargetPoint = basketPlaces;
     // Dropped anywhere on the basket, it finds the last free place.
     item.testDistance = 2.4f;
-    item.Shadow = groundShadow(potato, {0, -52}, 160).image();
 
     Node& picture = potato.addChild({.name = "Picture", .art = potatoes::freshlyDug, .touchable = true});
     picture.image().touchMargin = 24;

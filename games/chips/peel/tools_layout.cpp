@@ -55,7 +55,6 @@ WaterHose& addHose(Node& parent, PeelPotatoScene& scene) {
 
     hose.psWaterDrops = {marker(*hose.TestPoint, {-30, 30}, "Splashes")
                              .add<Particles>(ParticlesDef{.art = {peeling::droplet},
-                                                          .colors = {white, white, rgb(0xD9A878)},
                                                           .rate = 44,
                                                           .area = {90, 90},
                                                           .life = {0.5f, 0.8f},
