@@ -59,8 +59,10 @@ Animator& addCurtain(Node& root) {
     const auto opened = [&services = root.stage().shared<Services>()] {
         services.of(services.transitionGame).transition->AnimEventShowSceneAnimFinished();
     };
-    return curtain.add<Animator>()
-        .state("Open", {draw(aside, aside, 0, Ease::Step)})
+    Animator& animator = curtain.add<Animator>();
+    // A question that stops the time can be asked while the curtain is still on its way.
+    animator.realTime = true;
+    return animator.state("Open", {draw(aside, aside, 0, Ease::Step)})
         .state("Closing", {draw(aside, 0, 1, Ease::Bounce)})
         .state("DefaultClosed", {draw(0, 0, 0, Ease::Step)})
         .state("Opening", {.tracks = draw(0, aside, 0.7f, Ease::In), .events = {{0.7f, opened}}, .next = "Open"})
