@@ -4,8 +4,10 @@ namespace kitchen::Frostwick {
 
 SceneList scenes() {
     return {
-        {"CutFruit1", buildCutFruit}, {"SelectFlavor1", buildSelectFlavor},       {"MakeIce1", buildMakeIce},
-        {"MixSlush1", buildMixSlush}, {"SlushDecoration1", buildSlushDecoration}, {"DrinkSlush1", buildDrinkSlush},
+        {"CupDecoration1", buildCupDecoration}, {"CutFruit1", buildCutFruit},
+        {"SelectFlavor1", buildSelectFlavor},   {"MakeIce1", buildMakeIce},
+        {"MixSlush1", buildMixSlush},           {"SlushDecoration1", buildSlushDecoration},
+        {"DrinkSlush1", buildDrinkSlush},
     };
 }
 

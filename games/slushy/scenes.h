@@ -7,6 +7,7 @@ namespace kitchen::Frostwick {
 /// The slushy game's scenes, by name.
 SceneList scenes();
 
+void buildCupDecoration(Node& root);
 void buildCutFruit(Node& root);
 void buildSelectFlavor(Node& root);
 void buildMakeIce(Node& root);

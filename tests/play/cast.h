@@ -10,6 +10,7 @@ const Casting* castingFor(std::string_view scene);
 // One list for each file of players.
 std::vector<Casting> shellPlayers();
 std::vector<Casting> cupPlayers();
+std::vector<Casting> cupPaintingPlayers();
 std::vector<Casting> carouselPlayers();
 std::vector<Casting> cuttingPlayers();
 std::vector<Casting> scoopPlayers();
