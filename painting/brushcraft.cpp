@@ -135,7 +135,7 @@ void Brushcraft::SetMaskTextureMode() {
     showInMaterial(maskProperty, maskTex);
 }
 
-void Brushcraft::CreateAreaLockMask(int x, int y) { Tools::FloodFillTools::lockFillFor(*this)(x, y, *this); }
+void Brushcraft::CreateAreaLockMask(int x, int y) { Tools::FloodFillTools::lockFillFor (*this)(x, y, *this); }
 
 void Brushcraft::ClearImage() {
     if (!clearPixels.empty()) return ClearImageWithImage();

@@ -51,7 +51,8 @@ public:
     /// `TouchPaint` draws lines and not stamps.
     bool isLinePaint = false;
     bool isPatternLine = false;
-    /// The band beside a line, in pixels. `brushSize` grows by it during a stroke, and `brushSizeTmp` keeps the old size.
+    /// The band beside a line, in pixels. `brushSize` grows by it during a stroke, and `brushSizeTmp` keeps the old
+    /// size.
     int lineEdgeSize = 0, brushSizeTmp = 24;
     /// Where the brush's and the pattern's bytes came from.
     SharedTexture customBrush, pattenTexture;

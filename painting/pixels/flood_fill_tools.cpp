@@ -37,7 +37,8 @@ void LockAreaFillMaskOnly(int x, int y, Canvas& paintEngine) { flood(lockMask, x
 void LockAreaFillWithThresholdMaskOnly(int x, int y, Canvas& paintEngine) { flood(lockNearMask, x, y, paintEngine); }
 
 Fill lockFillFor(const Canvas& settings) {
-    if (settings.useMaskLayerOnly) return settings.useThreshold ? LockAreaFillWithThresholdMaskOnly : LockAreaFillMaskOnly;
+    if (settings.useMaskLayerOnly)
+        return settings.useThreshold ? LockAreaFillWithThresholdMaskOnly : LockAreaFillMaskOnly;
     return settings.useThreshold ? LockMaskFillWithThreshold : LockAreaFill;
 }
 

@@ -17,7 +17,8 @@ void LinePen::coreLine(Point from, Point to) const {
 void LinePen::edgeDisc(Point at) const {
     if (!patterned) return coreDisc(at);
     const glm::ivec2 pixel = pixelAt(at);
-    BitmapBrushesTools::DrawPatternCircle(pixel.x, pixel.y, canvas.customBrushBytes, canvas.brushSize + edgeSize, canvas);
+    BitmapBrushesTools::DrawPatternCircle(pixel.x, pixel.y, canvas.customBrushBytes, canvas.brushSize + edgeSize,
+                                          canvas);
 }
 
 void LinePen::edgeLine(Point from, Point to) const {

@@ -10,7 +10,9 @@ class ShelvesScene final : public ChipsScene {
 public:
     static constexpr int bagCount = 16;
 
-    ShelvesScene() : ChipsScene("SelectScene", Interstitial::Never) { receive("ChipsShelve", &ShelvesScene::ChipsShelve); }
+    ShelvesScene() : ChipsScene("SelectScene", Interstitial::Never) {
+        receive("ChipsShelve", &ShelvesScene::ChipsShelve);
+    }
 
     /// Each is disabled until its pair has landed, and gone once its bag is on a shelf.
     std::array<Ref<DragItem>, bagCount> ChipsBags;

@@ -47,8 +47,7 @@ Jar addJar(Node& parent, Sprite sugar, Sprite label) {
     Node& body = parent.addChild({.name = "Jar"});
     Image& cream = body.addChild({.name = "FlavorCream", .art = sugar}).image();
     body.addChild({.name = "Glass", .art = machine::glassJar});
-    Node& text = body.addChild(
-        {.name = "Text", .art = label, .at = {0, -20}, .size = Vec2(72), .keepAspect = true});
+    Node& text = body.addChild({.name = "Text", .art = label, .at = {0, -20}, .size = Vec2(72), .keepAspect = true});
     return {body, body.addChild({.name = "Lid", .art = machine::lid}), cream, text.image()};
 }
 

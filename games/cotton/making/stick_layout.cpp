@@ -21,7 +21,8 @@ Clip hint(CottonStick& stick, Node& hand) {
     const Vec2 left = alongStick({-190, -270}), right = alongStick({130, -270});
     return {.tracks = {keys::alpha(ghost, {{0, 0}, {0.4f, 1}, {4, 1}, {4.4f, 0}}),
                        keys::scale(hand, {{0.4f, 1.4f}, {0.7f, 1.15f}}),
-                       keys::position(ghost, {{0.9f, {}}, {1.6f, left}, {2.2f, right}, {2.8f, left}, {3.4f, right}, {4, left}})},
+                       keys::position(
+                           ghost, {{0.9f, {}}, {1.6f, left}, {2.2f, right}, {2.8f, left}, {3.4f, right}, {4, left}})},
             .events = {{4.4f, call(stick, &CottonStick::TutorialCottonStickAnimationFinished)}},
             .next = "Default"};
 }
@@ -40,8 +41,8 @@ Clip finish(CottonStick& stick) {
 void addCottonStick(Node& parent, Gameplay& game) {
     Node& area = parent.addChild({.name = "StickArea"});
     Node& stream = area.addChild({.name = "AddCottonImage", .art = floss::stream, .rotation = -12, .alpha = 0});
-    Node& holder = area.addChild(
-        {.name = "StickHolder", .at = startPlace, .scale = heldScale, .rotation = lean, .active = false});
+    Node& holder =
+        area.addChild({.name = "StickHolder", .at = startPlace, .scale = heldScale, .rotation = lean, .active = false});
     auto& stick = holder.add<CottonStick>();
     stick.AddCottonImage = stream.image();
 
@@ -53,7 +54,8 @@ void addCottonStick(Node& parent, Gameplay& game) {
     collider.setEnabled(false);
     stick.Stick = rod.image();
 
-    Node& cotton = addCotton(holder, {.art = floss::cloud, .at = cottonPlace - gripPlace, .touchable = true, .active = false});
+    Node& cotton =
+        addCotton(holder, {.art = floss::cloud, .at = cottonPlace - gripPlace, .touchable = true, .active = false});
     stick.CottonShape = cotton.image();
     stick.AddCottonTarget = marker(holder, alongStick({-200, 44}), "AddCottonTarget");
 
@@ -65,8 +67,12 @@ void addCottonStick(Node& parent, Gameplay& game) {
     // Turning the stream over and over makes it spin.
     const Clip gathering{
         .tracks = {keys::alpha(stream, {{0, 1}}), keys::rotation(cotton, {{0, -4}, {0.3f, 4}, {0.6f, -4}}),
-                   keys::stretch(stream, {{0, {1, 1}}, {0.14f, {0.7f, 1.06f}}, {0.15f, {-0.7f, 1.06f}, Ease::Step},
-                                          {0.3f, {-1, 1}}, {0.44f, {-0.7f, 1.06f}}, {0.45f, {0.7f, 1.06f}, Ease::Step},
+                   keys::stretch(stream, {{0, {1, 1}},
+                                          {0.14f, {0.7f, 1.06f}},
+                                          {0.15f, {-0.7f, 1.06f}, Ease::Step},
+                                          {0.3f, {-1, 1}},
+                                          {0.44f, {-0.7f, 1.06f}},
+                                          {0.45f, {0.7f, 1.06f}, Ease::Step},
                                           {0.6f, {1, 1}}})},
         .loop = true};
     stick.animCottonStick =

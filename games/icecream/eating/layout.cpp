@@ -42,7 +42,8 @@ void addTimer(const SceneFrame& frame, EatIceCream& scene) {
     Node& clock = holder.addChild({.name = "Timer", .art = parts::clock});
     auto& timer = frame.camera.add<GameTimer>();
     const auto digit = [&](float x) -> Node& {
-        return clock.addChild({.name = "Digit", .art = parts::digits[0], .at = {x, 0}, .scale = 0.9f, .tint = rgb(0x7A3E55)});
+        return clock.addChild(
+            {.name = "Digit", .art = parts::digits[0], .at = {x, 0}, .scale = 0.9f, .tint = rgb(0x7A3E55)});
     };
     Node &tens = digit(-26), &units = digit(26);
     timer.digit1 = tens.image();
@@ -68,8 +69,10 @@ void addTimer(const SceneFrame& frame, EatIceCream& scene) {
 void addTapToEat(const SceneFrame& frame, EatIceCream& scene) {
     constexpr float shown = 170;
     Node& root = frame.menus.addChild({.name = "PopupTapToEat", .at = {0, shown}, .anchor = anchor::bottom});
-    poppingButton(root, {.name = "ButtonTapToEat", .art = parts::eat, .onClick = call(scene, &EatIceCream::ButtonTapToEatClicked)},
-                  true);
+    poppingButton(
+        root,
+        {.name = "ButtonTapToEat", .art = parts::eat, .onClick = call(scene, &EatIceCream::ButtonTapToEatClicked)},
+        true);
     scene.PopupTapToEat = root.add<Animator>().state("Waiting").state(
         "hide", {{keys::y(root, {{0, shown}, {0.15f, shown + 24}, {0.6f, -160, Ease::In}})}});
 }
@@ -79,8 +82,9 @@ void addEndMenu(const SceneFrame& frame, EatIceCream& scene) {
     Node& message = menu.addChild({.name = "EndMessage", .art = parts::endings[0]});
     menu.add<Animator>()
         .state("Show", {.tracks = {keys::scale(message, {{0, 0}, {0.5f, 1, Ease::Back}})}, .next = "Sway"})
-        .state("Sway", {.tracks = {keys::rotation(message, {{0, 0}, {0.6f, 3, Ease::Out}, {1.8f, -3}, {2.4f, 0, Ease::In}})},
-                        .loop = true});
+        .state("Sway",
+               {.tracks = {keys::rotation(message, {{0, 0}, {0.6f, 3, Ease::Out}, {1.8f, -3}, {2.4f, 0, Ease::In}})},
+                .loop = true});
     scene.endMenu = menu;
     scene.imageEndMessage = message.image();
     scene.endMessagesSprtes = parts::endings;
@@ -98,8 +102,8 @@ void buildEatIceCream(Node& root) {
     addTapToEat(frame, scene);
     addEndMenu(frame, scene);
 
-    scene.PopupAreYouSure =
-        leaveQuestion(frame, call(scene, &EatIceCream::ButtonBackYesClicked), call(scene, &EatIceCream::ButtonBackNoClicked));
+    scene.PopupAreYouSure = leaveQuestion(frame, call(scene, &EatIceCream::ButtonBackYesClicked),
+                                          call(scene, &EatIceCream::ButtonBackNoClicked));
     scene.PopUpPause = pausePopUp(frame, call(scene, &EatIceCream::ButtonUnpauseGameClicked));
     scene.animButtonHome = homeButton(frame, call(scene, &EatIceCream::ButtonHomeClicked)).get<Animator>();
     scene.animButtonNext = nextButton(frame, call(scene, &EatIceCream::ButtonNextClicked)).get<Animator>();

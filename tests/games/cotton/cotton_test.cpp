@@ -126,7 +126,8 @@ TEST(CottonMaking, AFlavourTintsWhiteCottonUnlessItIsMagic) {
         const bool magic = flavor == 12;
         const Color color = magic ? white : game.PSFlavor->startColor;
         EXPECT_EQ(color == white, magic);
-        EXPECT_EQ(making.stick().CottonShape->sprite(), magic ? art::cotton::floss::heartMagic : art::cotton::floss::heart);
+        EXPECT_EQ(making.stick().CottonShape->sprite(),
+                  magic ? art::cotton::floss::heartMagic : art::cotton::floss::heart);
         EXPECT_EQ(making.stick().CottonShape->color, color);
         EXPECT_EQ(game.CottonImages[6]->color, color);
         EXPECT_EQ(game.CottonImages[7]->color, lerp(white, color, 0.5f));

@@ -45,7 +45,7 @@ TEST_F(CarouselTest, ASwipeTurnsAtMostOnePageAndAlwaysSettles) {
         float by, seconds;
         int page;
     } pulls[]{
-        {4, 0.3f, 0},    {-1.9f, 8, 0}, {-2.1f, 8, 1}, {0.9f, 4, 1},  {1.1f, 4, 0},
+        {4, 0.3f, 0},     {-1.9f, 8, 0}, {-2.1f, 8, 1}, {0.9f, 4, 1},  {1.1f, 4, 0},
         {-1.2f, 0.1f, 1}, {-5, 0.3f, 2}, {-5, 0.3f, 3}, {-5, 0.3f, 4}, {-5, 0.3f, 4},
     };
     for (const auto& [by, seconds, expected] : pulls) {

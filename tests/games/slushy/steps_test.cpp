@@ -35,7 +35,7 @@ protected:
 
 TEST(SlushyScenes, AskForTheirAdvertsAndLeaveByHome) {
     const struct {
-        const char *scene;
+        const char* scene;
         bool greetsVivo, stopsTime;
     } scenes[]{{"SelectFlavor1", false, false},
                {"MakeIce1", true, true},

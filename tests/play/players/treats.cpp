@@ -56,7 +56,8 @@ private:
     void bite(const EdiblePicture& picture) {
         const Texture& left = *picture.mask->texCopy;
         const auto bytes = left.bytes();
-        const auto last = std::find_if(bytes.rbegin(), bytes.rend(), [](int alpha) { return alpha > BiteMask::alphaLimit; });
+        const auto last =
+            std::find_if(bytes.rbegin(), bytes.rend(), [](int alpha) { return alpha > BiteMask::alphaLimit; });
         const int index = int(bytes.rend() - last) - 1;
         const Vec2 place{index % left.width() - 16, index / left.width() - 18};
         const Vec2 share = glm::clamp(place / Vec2(left.width(), left.height()), 0.02f, 0.98f);
@@ -67,7 +68,8 @@ private:
 } // namespace
 
 std::vector<Casting> treatPlayers() {
-    return {cast<DecorationPlayer>("IceCreamDecoration", Game::Icecream), cast<EatingPlayer>("EatIceCream", Game::Icecream)};
+    return {cast<DecorationPlayer>("IceCreamDecoration", Game::Icecream),
+            cast<EatingPlayer>("EatIceCream", Game::Icecream)};
 }
 
 } // namespace kitchen::test
