@@ -7,7 +7,7 @@ SceneList scenes() {
         {"CupDecoration1", buildCupDecoration}, {"CutFruit1", buildCutFruit},
         {"SelectFlavor1", buildSelectFlavor},   {"MakeIce1", buildMakeIce},
         {"MixSlush1", buildMixSlush},           {"SlushDecoration1", buildSlushDecoration},
-        {"DrinkSlush1", buildDrinkSlush},
+        {"DrinkSlush1", buildDrinkSlush},       {"PaintDemo", buildPaintDemo},
     };
 }
 

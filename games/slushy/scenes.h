@@ -14,5 +14,6 @@ void buildMakeIce(Node& root);
 void buildMixSlush(Node& root);
 void buildSlushDecoration(Node& root);
 void buildDrinkSlush(Node& root);
+void buildPaintDemo(Node& root);
 
 } // namespace kitchen::Frostwick

@@ -87,6 +87,12 @@ private:
     Run take(int x, int y) {
         const Rgba* row = &source_[canvas_.indexOf(0, y)];
         Run run{x, x + 1};
+        // Pixels of the very same colour need no test, and are passed over a block at a time.
+        const Rgba same[]{row[x], row[x], row[x], row[x]};
+        constexpr int block = std::size(same);
+        const auto isSame = [&](int first) { return std::memcmp(row + first, same, sizeof same) == 0; };
+        while (run.begin >= block && isSame(run.begin - block)) run.begin -= block;
+        while (run.end + block <= canvas_.texWidth && isSame(run.end)) run.end += block;
         while (run.begin > 0 && joins_(row[run.begin - 1])) --run.begin;
         while (run.end < canvas_.texWidth && joins_(row[run.end])) ++run.end;
 

@@ -1,7 +1,5 @@
 #include "games/slushy/cup_decoration/cup_decoration_scene.h"
 
-#include "framework/menus/menu.h"
-
 namespace kitchen::Frostwick {
 
 void CupDecorationScene::onCreate() {
@@ -10,8 +8,7 @@ void CupDecorationScene::onCreate() {
                                         *paintSurface);
     paintedTex->setSprite(paintSurface);
     SC_paintedTex->setSprite(paintSurface);
-    PopUpFingerPainting->get<Menu>().onClosing.add(call(*this, &CupDecorationScene::endPainting));
-    start("WShowBCF", WShowBCF());
+    start(WShowBCF());
     requestBanner();
 }
 
@@ -48,10 +45,9 @@ void CupDecorationScene::takeColor(int colorInd, bool additive) {
 }
 
 void CupDecorationScene::ButtonShowPopUpFingerPaintingClicked() {
-    accepted = false;
     ClearImage();
     dresser->open(PopUpFingerPainting);
-    start("WShowBCF", WShowBCF());
+    start(WShowBCF());
 }
 
 void CupDecorationScene::ButtonChangeColorClicked(int colorInd) {
@@ -59,15 +55,10 @@ void CupDecorationScene::ButtonChangeColorClicked(int colorInd) {
     takeColor(colorInd, false);
 }
 
-void CupDecorationScene::ButtonAcceptFingerPaintingClicked() {
-    accepted = true;
-    dresser->close(PopUpFingerPainting);
-}
-
-void CupDecorationScene::endPainting() {
-    stop("WShowBCF");
+void CupDecorationScene::endPainting(bool keep) {
     paintEngine->drawEnabled = false;
-    keepPaint(accepted);
+    dresser->close(PopUpFingerPainting);
+    keepPaint(keep);
 }
 
 void CupDecorationScene::keepPaint(bool keep) {

@@ -34,8 +34,8 @@ public:
     /// Each opening starts a fresh painting.
     void ButtonShowPopUpFingerPaintingClicked();
     void ButtonChangeColorClicked(int colorInd);
-    void ButtonAcceptFingerPaintingClicked();
-    void ButtonClosePopUpFingerPaintingClicked() { dresser->close(PopUpFingerPainting); }
+    void ButtonAcceptFingerPaintingClicked() { endPainting(true); }
+    void ButtonClosePopUpFingerPaintingClicked() { endPainting(false); }
     void ButtonReplayClicked();
     void ButtonNextClicked();
 
@@ -47,14 +47,13 @@ private:
     Sequence WShowBCF();
     Sequence LoadNextScene();
     void takeColor(int colorInd, bool additive);
-    /// However the pop-up is closed, the back key included.
-    void endPainting();
+    void endPainting(bool keep);
     /// Leaves the painting on the cup, or wipes it off.
     void keepPaint(bool keep);
     void ClearImage();
 
     std::shared_ptr<Texture> paintSurface;
-    bool bBCFInitialised = false, bFirstInitBcf = false, accepted = false;
+    bool bBCFInitialised = false, bFirstInitBcf = false;
 };
 
 } // namespace kitchen::Frostwick
