@@ -25,7 +25,9 @@ struct Region {
     Rect uv = unitSquare;
     /// The part of the picture that is not clear, in shares of it. Only that is drawn.
     Rect content = unitSquare;
-    /// Every pixel is solid, so it can be drawn without blending.
+    /// A large part of it in which every pixel is solid; it may be empty.
+    Rect core;
+    /// It is solid all over and has its texture to itself, so it can be drawn without blending.
     bool opaque = false;
 
     bool operator==(const Region&) const = default;

@@ -1,5 +1,6 @@
 #include "engine/render/pixel_ops.h"
 
+#include <array>
 #include <cstring>
 
 namespace kitchen {
@@ -24,11 +25,30 @@ void unpremultiply(Texture& texture) {
             for (size_t c = i; c < i + 3; ++c) bytes[c] = uint8_t(std::min((bytes[c] * 255 + alpha / 2) / alpha, 255));
 }
 
-bool isOpaque(const Texture& texture) {
-    const auto bytes = texture.bytes();
-    for (size_t i = 3; i < bytes.size(); i += 4)
-        if (bytes[i] != 255) return false;
-    return true;
+Rect solidCore(const Texture& texture) {
+    const IVec2 size{texture.width(), texture.height()}, cells = glm::min(size, 32);
+    const auto corner = [&](IVec2 cell) { return cell * size / cells; };
+    const auto isSolid = [&](IVec2 cell) {
+        const IVec2 low = corner(cell), high = corner(cell + 1);
+        for (int y = low.y; y < high.y; ++y)
+            for (int x = low.x; x < high.x; ++x)
+                if (texture.bytes()[size_t(y * size.x + x) * 4 + 3] != 255) return false;
+        return true;
+    };
+
+    // For each column, how many solid cells stand in it up to the present row.
+    std::array<int, 32> depth{};
+    Rect best;
+    for (int y = 0; y < cells.y; ++y)
+        for (int x = 0; x < cells.x; ++x) {
+            depth[size_t(x)] = isSolid({x, y}) ? depth[size_t(x)] + 1 : 0;
+            for (int left = x, rows = y + 1; left >= 0 && (rows = std::min(rows, depth[size_t(left)])) > 0; --left) {
+                const Rect box = Rect::between(Vec2(corner({left, y + 1 - rows})) / Vec2(size),
+                                               Vec2(corner({x + 1, y + 1})) / Vec2(size));
+                if (box.width * box.height > best.width * best.height) best = box;
+            }
+        }
+    return best;
 }
 
 Rect contentBounds(const Texture& texture) {

@@ -10,7 +10,8 @@ Texture premultiplied(Texture straight);
 void unpremultiply(Texture& texture);
 
 // These take RGBA.
-bool isOpaque(const Texture& texture);
+/// The largest box of solid pixels, to the nearest thirty-second of each side, in shares of the texture.
+Rect solidCore(const Texture& texture);
 /// The box round all that is not clear, with a pixel to spare for filtering, in shares of the texture.
 Rect contentBounds(const Texture& texture);
 /// Each pixel is the mean of four.

@@ -12,8 +12,8 @@ constexpr float leastAlpha = 1.0f / 512;
 int ScenePainter::paint(const Node& root, Rect view, Rect viewport) {
     pixelsPerUnit_ = viewport.height / view.height;
     state_ = {.clip = view};
-    visible_.assign(1, view);
     walk(root, {}, 1);
+    quads_.flushInto(batcher_);
     return batcher_.flush(view, viewport);
 }
 
@@ -32,13 +32,11 @@ void ScenePainter::walk(const Node& node, const Affine& parentPlace, float paren
     };
     if (node.clip == Clipping::None) return walkChildren();
     const Rect bounds = place.bounds(node.rect());
-    if (!bounds.overlaps(visible_.back())) return;
+    if (!bounds.overlaps(state_.clip)) return;
 
     if (node.clip == Clipping::Rectangle) {
         const Rect outer = std::exchange(state_.clip, state_.clip.clipped(bounds));
-        visible_.push_back(visible_.back().clipped(bounds));
         walkChildren();
-        visible_.pop_back();
         state_.clip = outer;
     } else if (const Image* mask = node.find<Image>(); mask && mask->sprite()) {
         pushMask(mask->sprite(), place, mask->drawnRect());
@@ -56,17 +54,18 @@ Region ScenePainter::regionOf(const Sprite& sprite, const Affine& place, Vec2 wh
 void ScenePainter::emit(Region region, const Affine& place, Rect rect, Color color, Rect part) {
     const Rect shown = part.clipped(region.content);
     if (shown.width == 0 || shown.height == 0) return;
-    if (shown != part)
-        rect = rect.part(
-            Rect::between((shown.low() - part.low()) / part.size(), (shown.high() - part.low()) / part.size()));
+    const auto placed = [&](Rect shares) {
+        return rect.part(
+            Rect::between((shares.low() - part.low()) / part.size(), (shares.high() - part.low()) / part.size()));
+    };
     state_.texture = region.texture;
-    state_.blend = !region.opaque || color.a < 1 || maskDepth_ > 0;
-    batcher_.add(state_, place, rect, region.uv.part(shown), color);
+    state_.blend = !region.opaque || color.a < 1 || !outerClips_.empty();
+    quads_.add({state_, place, placed(shown), region.uv.part(shown), color}, placed(part.clipped(region.core)));
 }
 
 void ScenePainter::quad(const Sprite& sprite, const Affine& place, Rect rect, Color color, Rect part) {
     if (color.a < leastAlpha || rect.width == 0 || rect.height == 0) return;
-    if (!place.bounds(rect).overlaps(visible_.back())) return;
+    if (!place.bounds(rect).overlaps(state_.clip)) return;
     emit(regionOf(sprite, place, rect.size() / part.size()), place, rect, color, part);
 }
 
@@ -74,19 +73,21 @@ void ScenePainter::text(const Lettering& lettering, const Affine& place, Color c
     if (lettering.text.empty() || color.a < leastAlpha) return;
     const TextureCache::Entry& entry = textures.find(lettering);
     const Rect rect = Rect::around({}, Vec2(entry.pixels) / Typesetter::density);
-    if (place.bounds(rect).overlaps(visible_.back())) emit(entry.region, place, rect, color, unitSquare);
+    if (place.bounds(rect).overlaps(state_.clip)) emit(entry.region, place, rect, color, unitSquare);
 }
 
 void ScenePainter::pushMask(const Sprite& sprite, const Affine& place, Rect rect) {
-    visible_.push_back(visible_.back().clipped(place.bounds(rect)));
-    if (++maskDepth_ > Batcher::mostMasks) return log::error("masks nest more than {} deep", Batcher::mostMasks);
-    state_.masks[size_t(state_.maskCount++)] = {regionOf(sprite, place, rect.size()),
-                                                (place * Affine::of(rect.low(), 0, rect.size())).inverse()};
+    outerClips_.push_back(state_.clip);
+    if (outerClips_.size() > Batcher::mostMasks) return log::error("masks nest more than {} deep", Batcher::mostMasks);
+    const Region region = regionOf(sprite, place, rect.size());
+    state_.clip = state_.clip.clipped(place.bounds(rect.part(region.content)).grown(1));
+    state_.masks[size_t(state_.maskCount++)] = {region, (place * Affine::of(rect.low(), 0, rect.size())).inverse()};
 }
 
 void ScenePainter::popMask() {
-    visible_.pop_back();
-    if (maskDepth_-- <= Batcher::mostMasks) state_.masks[size_t(--state_.maskCount)] = {};
+    if (outerClips_.size() <= Batcher::mostMasks) state_.masks[size_t(--state_.maskCount)] = {};
+    state_.clip = outerClips_.back();
+    outerClips_.pop_back();
 }
 
 } // namespace kitchen

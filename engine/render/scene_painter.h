@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/batcher.h"
 #include "engine/render/painter.h"
+#include "engine/render/quad_list.h"
 #include "engine/render/texture_cache.h"
 
 namespace kitchen {
@@ -26,11 +26,11 @@ private:
     void pushMask(const Sprite& sprite, const Affine& place, Rect rect) override;
     void popMask() override;
 
+    QuadList quads_;
     Batcher batcher_;
     Batcher::State state_;
-    /// What can still show: the clip rectangle, cut down to the bounds of the masks.
-    std::vector<Rect> visible_;
-    int maskDepth_ = 0;
+    /// For each mask in force, the clip rectangle from before it.
+    std::vector<Rect> outerClips_;
     float pixelsPerUnit_ = 1;
 };
 

@@ -55,13 +55,15 @@ TextureCache::Entry TextureCache::place(const Texture& premultiplied) {
     if (!Atlas::takes(premultiplied)) return placeAlone(premultiplied);
     Region region = atlas_.add(premultiplied);
     region.content = contentBounds(premultiplied);
+    region.core = solidCore(premultiplied);
     return {region, {premultiplied.width(), premultiplied.height()}};
 }
 
 TextureCache::Entry TextureCache::placeAlone(const Texture& premultiplied, bool smooth) {
     const IVec2 size{premultiplied.width(), premultiplied.height()};
     auto own = std::make_unique<GlTexture>(size, premultiplied.bytes().data(), smooth);
-    return {{.texture = own->id(), .content = contentBounds(premultiplied), .opaque = isOpaque(premultiplied)},
+    const Rect core = solidCore(premultiplied);
+    return {{.texture = own->id(), .content = contentBounds(premultiplied), .core = core, .opaque = core == unitSquare},
             size,
             std::move(own)};
 }

@@ -1,4 +1,6 @@
 #include "baked/art/ui/effects.h"
+#include "baked/art/ui/panels.h"
+#include "baked/art/ui/rooms.h"
 #include "engine/render/renderer.h"
 #include "shell/capture/capture_rig.h"
 #include "tests/engine/blank_stage.h"
@@ -75,6 +77,23 @@ TEST_F(Rendering, TexturesAreUprightAndFillAndAspectAreKept) {
     EXPECT_THAT(seenAt({0, 50}), Is(blue));
     EXPECT_THAT(seenAt({0, 150}), Is(clear));
     EXPECT_THAT(seenAt({150, -150}), Is(clear));
+}
+
+TEST_F(Rendering, LeavingOutWhatIsHiddenChangesNoPixel) {
+    root.addChild({.art = art::ui::rooms::parlour}).scale.x = -1;
+    root.addChild({.art = solid, .anchor = anchor::fill, .tint = blue.withAlpha(0.5f)});
+    Node& boards = root.addChild();
+    for (Vec2 at : {Vec2{-100.3f, 200.5f}, {130.5f, -40.1f}})
+        boards.addChild({.art = art::ui::panels::board, .at = at, .size = Vec2{500, 600}});
+    const Texture culled = stage.renderer().screenshot();
+    // Short of solid by less than a byte can show, they hide nothing.
+    boards.alpha = 0.9999f;
+    const Texture whole = stage.renderer().screenshot();
+
+    int worst = 0;
+    for (size_t i = 0; i < whole.bytes().size(); ++i)
+        worst = std::max(worst, std::abs(whole.bytes()[i] - culled.bytes()[i]));
+    EXPECT_LE(worst, 2);
 }
 
 TEST_F(Rendering, SmallPicturesShareOneCallAndBatchingKeepsTheOrder) {
