@@ -1,5 +1,5 @@
 #include "baked/art/icecream/popsicles.h"
-#include "baked/art/ui/rooms.h"
+#include "baked/art/icecream/corners.h"
 #include "common/dishes/dish_layout.h"
 #include "common/fruits/fruits.h"
 #include "framework/widgets/widgets.h"
@@ -7,6 +7,7 @@
 #include "games/icecream/freeze_popsicle/freeze_scene.h"
 #include "games/icecream/freeze_popsicle/suspension.h"
 #include "games/icecream/popsicles/mould_freezer.h"
+#include "games/icecream/popsicles/popsicle.h"
 #include "games/icecream/scenes.h"
 
 namespace kitchen::Icecream {
@@ -16,6 +17,7 @@ namespace parts = art::icecream::popsicles;
 
 /// The juice's surface is at the height where the dish hands its pieces over.
 constexpr Vec2 mouldAt{200, TippingDish::handOverHeight* canvasPerWorld - 230};
+constexpr Vec2 freezerAt{-120, 70};
 constexpr float mouldFoot = 304;
 constexpr Vec2 pieceSize{80, 80};
 /// From the tip on, with the popsicle upright.
@@ -24,6 +26,7 @@ constexpr Vec2 restingPlaces[]{{4, 158}, {-74, 104}, {78, 96},  {-2, 62},  {-86,
 
 /// The popsicle is built upright, as it is captured, and hangs upside down in the mould.
 void addMould(const SceneFrame& frame, FreezeScene& scene, Node& shelf) {
+    Node& rays = addRadiance(frame.play, {0, 70});
     Node& holder = frame.play.addChild({.name = "PospicleMoldHolder", .at = mouldAt});
     Node& shadow = groundShadow(holder, {0, -mouldFoot}, 340);
     Node& back = holder.addChild({.name = "MoldBack", .art = parts::fruitMouldBack});
@@ -48,9 +51,9 @@ void addMould(const SceneFrame& frame, FreezeScene& scene, Node& shelf) {
 
     Clip remove{.tracks = {keys::y(popsicle, {{0, 0}, {0.3f, -14}, {0.9f, 250, Ease::Back}, {1.8f, 210}}),
                            keys::rotation(popsicle, {{1, 180}, {1.8f, 360, Ease::Back}}),
-                           keys::scale(popsicle, {{1, 1}, {1.8f, 1.15f}}), keys::alpha(shadow, {{0.3f, 1}, {0.6f, 0}})},
+                           keys::scale(popsicle, {{1, 1}, {1.8f, 1.15f}}), keys::alpha(shadow, {{0.3f, 1}, {0.6f, 0}}), freezerLeaving(*scene.freezer, freezerAt.x), keys::active(rays, {{0, false}, {1.2f, true}})},
                 .events = {{1.7f, call(sparkles, &Particles::play)}}};
-    for (Node* half : {&back, &front}) remove.tracks.push_back(keys::y(*half, {{0.3f, 0}, {1.2f, -860, Ease::In}}));
+    for (Node* half : {&back, &front}) remove.tracks.push_back(keys::y(*half, {{0.3f, 0}, {1.2f, -880, Ease::In}}));
     scene.animPospicle =
         holder.add<Animator>()
             .state("Rest")
@@ -85,12 +88,11 @@ void addCapture(Node& root, FreezeScene& scene, const Dish& dish) {
 } // namespace
 
 void buildFreezePopsicle(Node& root) {
-    const SceneFrame frame = beginScene(root, {.game = Game::Icecream, .background = art::ui::rooms::parlour});
+    const SceneFrame frame = beginScene(root, {.game = Game::Icecream, .background = art::icecream::corners::coldCorner});
     auto& scene = frame.camera.add<FreezeScene>();
 
-    constexpr Vec2 freezerAt{-120, 70};
     scene.FreezerEndPosition = marker(frame.play, freezerAt, "FreezerEndPosition");
-    scene.freezer = addMouldFreezer(frame.play, {-920, freezerAt.y});
+    scene.freezer = addMouldFreezer(frame.play, freezerAt.y);
     Node& shelf = marker(frame.play, freezerAt + Vec2{0, freezerShelf + mouldFoot * mouldScaleInFreezer}, "Shelf");
     addMould(frame, scene, shelf);
 

@@ -1,10 +1,11 @@
 #include "baked/art/icecream/juice.h"
-#include "baked/art/ui/rooms.h"
+#include "baked/art/icecream/corners.h"
 #include "common/strips/strips.h"
 #include "framework/widgets/widgets.h"
 #include "games/icecream/captures/capture_image_popsicle.h"
 #include "games/icecream/layered_popsicles/make_and_freeze_popsicle.h"
 #include "games/icecream/popsicles/mould_freezer.h"
+#include "games/icecream/popsicles/popsicle.h"
 #include "games/icecream/scenes.h"
 
 namespace kitchen::Icecream {
@@ -13,8 +14,10 @@ namespace {
 namespace parts = art::icecream::popsicles;
 using Scene = MakeAndFreezePopsicle2;
 
-constexpr Vec2 trayAt{0, -262};
-constexpr float trayScale = 0.9f, trayFoot = 232, mouldPitch = 256, mouldScale = 0.76f;
+constexpr Vec2 trayAt{0, -262}, freezerAt{-20, 100};
+constexpr float trayScale = 0.9f, trayFoot = 232, mouldScale = 0.76f;
+/// In the order of filling. The last, whose popsicle is held up, is the middle one.
+constexpr float mouldXs[]{-256, 256, 0};
 /// The share of the body's picture, from the tip, that one layer and that two layers fill.
 constexpr float oneLayer = 0.34f, twoLayers = 0.66f;
 constexpr PourDef pour{.from = 0.5f, .until = 1.3f, .settle = 0.35f, .drop = 670};
@@ -27,12 +30,12 @@ Image& addFilling(Node& popsicle, std::string name, const Art& art, float share)
 }
 
 /// The last popsicle is drawn out, turned over and held up.
-Clip showingOff(Node& popsicle, float mouldX) {
+Clip showingOff(Node& popsicle, Freezer& freezer, Node& rays) {
     constexpr float zoom = trayScale * mouldScale;
-    const Vec2 held = (Vec2{0, 290} - trayAt - Vec2{mouldX * trayScale, 0}) / zoom;
-    return {.tracks = {keys::position(popsicle, {{0, {0, 0}}, {0.6f, {0, 520}}, {1.4f, held}}),
+    const Vec2 held = (rays.position - trayAt) / zoom;
+    return {.tracks = {keys::position(popsicle, {{0, {0, 0}}, {0.6f, {0, 640}}, {1.4f, held}}),
                        keys::rotation(popsicle, {{0.6f, 180}, {1.4f, 360, Ease::Back}}),
-                       keys::scale(popsicle, {{0.6f, 1}, {1.4f, 1.05f / zoom}})},
+                       keys::scale(popsicle, {{0.6f, 1}, {1.4f, 1 / zoom}}), freezerLeaving(freezer, freezerAt.x), keys::active(rays, {{0, false}, {0.9f, true}})},
             .events = {{0.6f, call(popsicle, &Node::moveToFront)},
                        {1.3f, call(sparkleBurst(popsicle, {}), &Particles::play)}}};
 }
@@ -70,13 +73,13 @@ Scene::Mould addMould(Node& tray, float x) {
 }
 
 void addTray(const SceneFrame& frame, Scene& scene) {
+    Node& rays = addRadiance(frame.play, {0, 350});
     Node& tray = frame.play.addChild({.name = "PopsicleHolder", .at = trayAt, .scale = trayScale});
     groundShadow(tray, {0, -trayFoot}, 800);
-    for (float x = -mouldPitch; Scene::Mould & mould : scene.animPopsicles)
-        mould = addMould(tray, std::exchange(x, x + mouldPitch));
+    for (size_t i = 0; i < std::size(mouldXs); ++i) scene.animPopsicles[i] = addMould(tray, mouldXs[i]);
     tray.addChild({.name = "Tray", .art = parts::tray, .at = {0, 48 - trayFoot}, .touchable = true});
     const Scene::Mould& last = scene.animPopsicles.back();
-    last.animator->state("showFrozenPopsicle", showingOff(*last.stickHolder->parent(), mouldPitch));
+    last.animator->state("showFrozenPopsicle", showingOff(*last.stickHolder->parent(), *scene.freezer, rays));
     scene.PopsicleHolder = tray;
 }
 
@@ -93,9 +96,9 @@ void addBottle(const SceneFrame& frame, Scene& scene) {
     bottle.animator->state("Fill2", enter);
 
     for (int moldNo = 1; moldNo <= 3; ++moldNo) {
-        // Beside the stick, and over the last mould from the left, to stay on the screen.
-        const float side = moldNo == 3 ? -1 : 1;
-        const Vec2 to{float(moldNo - 2) * mouldPitch * trayScale + side * 44, height};
+        // Beside the stick, and over the right-hand mould from the left, to stay on the screen.
+        const float x = mouldXs[moldNo - 1], side = x > 0 ? -1 : 1;
+        const Vec2 to{x * trayScale + side * 44, height};
         Clip clip = pouring;
         clip.tracks.push_back(keys::position(
             root, {{0, from}, {pour.from, to}, {pour.until + 0.1f, to}, {pour.until + pour.settle, {to.x, 330}}}));
@@ -122,12 +125,11 @@ void addCapture(Node& root, const Scene::Mould& source) {
 } // namespace
 
 void buildMakeAndFreezePopsicle(Node& root) {
-    const SceneFrame frame = beginScene(root, {.game = Game::Icecream, .background = art::ui::rooms::parlour});
+    const SceneFrame frame = beginScene(root, {.game = Game::Icecream, .background = art::icecream::corners::juiceBar});
     auto& scene = frame.camera.add<Scene>();
 
-    constexpr Vec2 freezerAt{-20, 100};
     scene.FreezerEndPosition = marker(frame.play, freezerAt, "FreezerEndPosition");
-    scene.freezer = addMouldFreezer(frame.play, {-920, freezerAt.y});
+    scene.freezer = addMouldFreezer(frame.play, freezerAt.y);
     scene.FrozenMoldlEndPos =
         marker(frame.play, freezerAt + Vec2{0, freezerShelf + trayFoot * mouldScaleInFreezer}, "FrozenMoldlEndPos");
     // The stream runs behind the juice that is in the moulds.

@@ -1,5 +1,5 @@
 #include "baked/art/icecream/juice.h"
-#include "baked/art/ui/rooms.h"
+#include "baked/art/icecream/corners.h"
 #include "common/strips/strips.h"
 #include "framework/widgets/widgets.h"
 #include "games/icecream/make_popsicle/make_popsicle_scene.h"
@@ -63,7 +63,7 @@ void addMouldAndBottle(const SceneFrame& frame, MakePopsicleScene& scene) {
 } // namespace
 
 void buildMakePopsicle(Node& root) {
-    const SceneFrame frame = beginScene(root, {.game = Game::Icecream, .background = art::ui::rooms::parlour});
+    const SceneFrame frame = beginScene(root, {.game = Game::Icecream, .background = art::icecream::corners::juiceBar});
     auto& scene = frame.camera.add<MakePopsicleScene>();
 
     addMouldAndBottle(frame, scene);

@@ -25,16 +25,19 @@ Sequence MakePopsicleScene::arrive() {
 
 void MakePopsicleScene::JuiceSelected(int number) {
     auto& data = stage().shared<GameData>();
-    if (data.selectedJuiceNo != 0) return;
-    data.selectedJuiceNo = number;
     tutorial().StopTutorial();
-    blocker().blockFor(1);
+    // The first choice stands.
+    const bool first = data.selectedJuiceNo == 0;
+    if (first) {
+        data.selectedJuiceNo = number;
+        blocker().blockFor(1);
+    }
 
-    const Juice& juice = chosen(juices, number);
-    animJuiceBottle.fillWith(juice);
+    const Juice& juice = chosen(juices, data.selectedJuiceNo);
+    if (animJuiceBottle.animator) animJuiceBottle.fillWith(juice);
     PopsicleJuice->color = data.selectedJuiceCol = juice.color;
     sounds().Play_Sound(Sound::ButtonClick2);
-    start("HideJuiceSlider", HideJuiceSlider());
+    if (first) start("HideJuiceSlider", HideJuiceSlider());
 }
 
 Sequence MakePopsicleScene::HideJuiceSlider() {

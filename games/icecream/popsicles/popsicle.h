@@ -24,4 +24,7 @@ struct Popsicle {
 /// "Popsicle1" or "Popsicle2", with a plain body.
 Popsicle addPopsicle(Node& parent, bool layered, Vec2 at);
 
+/// The rays behind a popsicle that is held up. They open out when the node is switched on.
+Node& addRadiance(Node& parent, Vec2 at);
+
 } // namespace kitchen::Icecream

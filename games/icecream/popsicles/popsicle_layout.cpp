@@ -20,4 +20,13 @@ Popsicle addPopsicle(Node& parent, bool layered, Vec2 at) {
     return popsicle;
 }
 
+Node& addRadiance(Node& parent, Vec2 at) {
+    Node& rays =
+        parent.addChild({.name = "Radiance", .art = art::icecream::popsicles::radiance, .at = at, .active = false});
+    rays.add<Animator>()
+        .state("Open", {.tracks = {keys::scale(rays, {{0, 0}, {0.6f, 1, Ease::Out}})}, .next = "Turn"})
+        .state("Turn", {.tracks = {keys::rotation(rays, {{0, 0}, {3, -30, Ease::Linear}})}, .loop = true});
+    return rays;
+}
+
 } // namespace kitchen::Icecream

@@ -1,3 +1,4 @@
+#include "baked/art/icecream/popsicles.h"
 #include "framework/widgets/effects.h"
 #include "games/icecream/treats/treat.h"
 
@@ -16,8 +17,9 @@ Node& addHolder(Node& model, Rect shown) {
 }
 
 Treat popsicleTreat(Node& root, bool layered) {
-    Node& shadow = groundShadow(root, {0, tableY}, 220);
-    const Popsicle popsicle = addPopsicle(root, layered, {0, tableY + Popsicle::stickEnd});
+    Node& shadow = groundShadow(root, {0, tableY}, 280);
+    const Popsicle popsicle = addPopsicle(root, layered, {0, tableY + 48 + Popsicle::stickEnd});
+    Node& stand = root.addChild({.name = "Stand", .art = art::icecream::popsicles::stand, .at = {0, tableY}});
     Node& model = *popsicle.root;
     const float shoulder = layered ? 100 : 134;
     model.add<Collider>(
@@ -26,7 +28,7 @@ Treat popsicleTreat(Node& root, bool layered) {
             .model = popsicle,
             .DecorationsHolder = addHolder(model, Rect::around({}, {280, 2 * Popsicle::tip}).grown(overhang)),
             .food = {popsicle.picture->node(), popsicle.Chocolate->node()},
-            .tableware = {model.child("Stick"), shadow}};
+            .tableware = {model.child("Stick"), stand, shadow}};
 }
 
 Treat coneTreat(Node& root, int balls) {
