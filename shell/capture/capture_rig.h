@@ -23,7 +23,13 @@ struct CaptureRig {
         /// Makes every pixel solid if its alpha is above 0.1, and clear if not.
         bool hardAlpha = false;
     };
+    /// In pixels of the camera's picture, from its lower left.
+    struct Block {
+        IVec2 corner, size;
+    };
     /// A block of the size of `rectangle`, a node on the second canvas, at the screen's pixels per unit.
+    Block blockOf(const Node& rectangle, CutOut how) const;
+    /// That block's picture.
     std::shared_ptr<Texture> cutOut(const Node& rectangle, CutOut how) const;
 };
 

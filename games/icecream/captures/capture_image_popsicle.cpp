@@ -5,6 +5,14 @@
 namespace kitchen::Icecream {
 
 void CaptureImageIceCream::ScreenshotPopsicle() {
+    copyPieces();
+    capture();
+    const IVec2 whole = stage().screen.size();
+    const auto [corner, size] = rig.blockOf(*SC_ImageRect, {});
+    log::debug("{} * {} of {} * {}, from {}, {}", size.x, size.y, whole.x, whole.y, corner.x, corner.y);
+}
+
+void CaptureImageIceCream::copyPieces() {
     for (size_t i = 0; i < SourceFruits.size(); ++i) {
         const Image& source = *SourceFruits[i];
         Image& copy = *CopyFruits.at(i);
@@ -12,19 +20,18 @@ void CaptureImageIceCream::ScreenshotPopsicle() {
         copy.node().rotation = source.node().rotation;
         copy.node().position = source.node().position;
     }
-    capture();
 }
 
 void CaptureImageIceCream::capture() {
     const std::shared_ptr<Texture> picture = rig.cutOut(*SC_ImageRect, {.hardAlpha = true});
-    log::debug("captured {} * {}", picture->width(), picture->height());
     stage().shared<GameData>().FinishedIceCreamTex = picture;
     savedImg->setSprite(picture);
 }
 
 void CaptureImagePopsicle::ScreenshotPopsicle() {
     SC_juicePopsicle->color = stage().shared<GameData>().selectedJuiceCol;
-    CaptureImageIceCream::ScreenshotPopsicle();
+    copyPieces();
+    capture();
 }
 
 void CaptureImagePopsicle::ScreenshotPopsicle2() {

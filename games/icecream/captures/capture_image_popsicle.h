@@ -16,10 +16,12 @@ public:
     /// Is given the picture too.
     Ref<Image> savedImg;
 
-    /// The copy's pieces take the pictures and the places of the real ones.
+    /// Also logs the block that was cut out.
     void ScreenshotPopsicle();
 
 protected:
+    /// The copy's pieces take the pictures and the places of the real ones.
+    void copyPieces();
     void capture();
 };
 

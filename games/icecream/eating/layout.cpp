@@ -28,10 +28,11 @@ void addEdibleTreats(const SceneFrame& frame, EatIceCream& scene) {
     }
 }
 
-/// The clock comes down from the top of the screen, and at the end Replay comes in its place.
+/// The clock comes down from the top of the screen, and at the end Replay comes down instead, to below Next.
 void addTimer(const SceneFrame& frame, EatIceCream& scene) {
     constexpr float hidden = 130, shown = -124;
-    Node& holder = frame.menus.addChild({.name = "TimerAndReplayHolder", .at = {0, hidden}, .anchor = anchor::top});
+    Node& holder =
+        frame.menus.addChild({.name = "TimerAndReplayHolder", .at = {0, hidden}, .anchor = Anchor{{0, 1}, {1, 1}}});
     scene.animTimerAndReplayHolder = holder.add<Animator>()
                                          .state("Away")
                                          .state("Show", {{keys::y(holder, {{0, hidden}, {0.6f, shown, Ease::Back}})}})
@@ -60,7 +61,8 @@ void addTimer(const SceneFrame& frame, EatIceCream& scene) {
                   .loop = true});
     scene.ButtonReplay = button(holder, {.name = "ButtonReplay",
                                          .art = art::ui::buttons::replay,
-                                         .at = {0, -shown - cornerInset},
+                                         .at = {-cornerInset, -shown - cornerInset - cornerStep},
+                                         .anchor = anchor::topRight,
                                          .onClick = call(scene, &EatIceCream::ButtonReplayClicked),
                                          .active = false})
                              .node();

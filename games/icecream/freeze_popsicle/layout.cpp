@@ -1,5 +1,5 @@
-#include "baked/art/icecream/popsicles.h"
 #include "baked/art/icecream/corners.h"
+#include "baked/art/icecream/popsicles.h"
 #include "common/dishes/dish_layout.h"
 #include "common/fruits/fruits.h"
 #include "framework/widgets/widgets.h"
@@ -51,7 +51,8 @@ void addMould(const SceneFrame& frame, FreezeScene& scene, Node& shelf) {
 
     Clip remove{.tracks = {keys::y(popsicle, {{0, 0}, {0.3f, -14}, {0.9f, 250, Ease::Back}, {1.8f, 210}}),
                            keys::rotation(popsicle, {{1, 180}, {1.8f, 360, Ease::Back}}),
-                           keys::scale(popsicle, {{1, 1}, {1.8f, 1.15f}}), keys::alpha(shadow, {{0.3f, 1}, {0.6f, 0}}), freezerLeaving(*scene.freezer, freezerAt.x), keys::active(rays, {{0, false}, {1.2f, true}})},
+                           keys::scale(popsicle, {{1, 1}, {1.8f, 1.15f}}), keys::alpha(shadow, {{0.3f, 1}, {0.6f, 0}}),
+                           freezerLeaving(*scene.freezer, freezerAt.x), keys::active(rays, {{0, false}, {1.2f, true}})},
                 .events = {{1.7f, call(sparkles, &Particles::play)}}};
     for (Node* half : {&back, &front}) remove.tracks.push_back(keys::y(*half, {{0.3f, 0}, {1.2f, -880, Ease::In}}));
     scene.animPospicle =
@@ -88,7 +89,8 @@ void addCapture(Node& root, FreezeScene& scene, const Dish& dish) {
 } // namespace
 
 void buildFreezePopsicle(Node& root) {
-    const SceneFrame frame = beginScene(root, {.game = Game::Icecream, .background = art::icecream::corners::coldCorner});
+    const SceneFrame frame =
+        beginScene(root, {.game = Game::Icecream, .background = art::icecream::corners::coldCorner});
     auto& scene = frame.camera.add<FreezeScene>();
 
     scene.FreezerEndPosition = marker(frame.play, freezerAt, "FreezerEndPosition");

@@ -1,5 +1,5 @@
-#include "baked/art/icecream/juice.h"
 #include "baked/art/icecream/corners.h"
+#include "baked/art/icecream/juice.h"
 #include "common/strips/strips.h"
 #include "framework/widgets/widgets.h"
 #include "games/icecream/captures/capture_image_popsicle.h"
@@ -35,7 +35,8 @@ Clip showingOff(Node& popsicle, Freezer& freezer, Node& rays) {
     const Vec2 held = (rays.position - trayAt) / zoom;
     return {.tracks = {keys::position(popsicle, {{0, {0, 0}}, {0.6f, {0, 640}}, {1.4f, held}}),
                        keys::rotation(popsicle, {{0.6f, 180}, {1.4f, 360, Ease::Back}}),
-                       keys::scale(popsicle, {{0.6f, 1}, {1.4f, 1 / zoom}}), freezerLeaving(freezer, freezerAt.x), keys::active(rays, {{0, false}, {0.9f, true}})},
+                       keys::scale(popsicle, {{0.6f, 1}, {1.4f, 1 / zoom}}), freezerLeaving(freezer, freezerAt.x),
+                       keys::active(rays, {{0, false}, {0.9f, true}})},
             .events = {{0.6f, call(popsicle, &Node::moveToFront)},
                        {1.3f, call(sparkleBurst(popsicle, {}), &Particles::play)}}};
 }

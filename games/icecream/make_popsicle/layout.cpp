@@ -1,5 +1,5 @@
-#include "baked/art/icecream/juice.h"
 #include "baked/art/icecream/corners.h"
+#include "baked/art/icecream/juice.h"
 #include "common/strips/strips.h"
 #include "framework/widgets/widgets.h"
 #include "games/icecream/make_popsicle/make_popsicle_scene.h"

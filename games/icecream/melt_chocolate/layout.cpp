@@ -1,6 +1,6 @@
 #include "baked/art/icecream/chocolate.h"
-#include "baked/art/ui/effects.h"
 #include "baked/art/icecream/corners.h"
+#include "baked/art/ui/effects.h"
 #include "common/strips/strips.h"
 #include "framework/widgets/widgets.h"
 #include "games/icecream/dishes/bowl_layout.h"
@@ -107,7 +107,8 @@ void addDipper(const SceneFrame& frame, MeltChocolateScene& scene, Node& inPot) 
 } // namespace
 
 void buildMeltChocolate(Node& root) {
-    const SceneFrame frame = beginScene(root, {.game = Game::Icecream, .background = art::icecream::corners::chocolateCorner});
+    const SceneFrame frame =
+        beginScene(root, {.game = Game::Icecream, .background = art::icecream::corners::chocolateCorner});
     auto& scene = frame.camera.add<MeltChocolateScene>();
 
     Node& inPot = addPot(frame, scene);

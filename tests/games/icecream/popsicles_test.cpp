@@ -48,21 +48,27 @@ struct Popsicles : testing::Test {
     }
 };
 
-TEST_F(Popsicles, EverySceneAsksForOneBannerAndItsYesLeadsOut) {
+TEST(PopsicleScenes, EachAsksForItsChannelsBannerAndItsYesLeadsOut) {
     const std::pair<const char*, const char*> exits[]{
         {"MakePopsicle", "SelectScene"}, {"FreezePopsicle", "HomeScene"},     {"MakeAndFreezePopsicle", "SelectScene"},
         {"MeltChocolate", "HomeScene"},  {"IceCreamDecoration", "HomeScene"}, {"EatIceCream", "HomeScene"}};
-    for (const auto& [scene, exit] : exits) {
-        SCOPED_TRACE(scene);
-        app.host.calls.clear();
-        arrive(scene);
-        EXPECT_THAT(app.host.calls, ElementsAre("InitNativeBanner true"));
-        finger.tap("ButtonHome");
-        app.run(1);
-        finger.tap("ButtonYes");
-        EXPECT_TRUE(app.runUntilScene(exit, 4));
-        EXPECT_EQ(stage.clock.timeScale, 1);
-        app.run(1);
+    for (const std::string appId : {"a.oppo", "a.mi", "a.jinli", "a.vivo", "a.other"}) {
+        TestApp app({.appId = appId});
+        Finger finger(app);
+        for (const auto& [scene, exit] : exits) {
+            SCOPED_TRACE(appId + " " + scene);
+            app.host.calls.clear();
+            app.open(scene);
+            app.run(3.5f);
+            EXPECT_THAT(app.host.calls, ElementsAre(appId == "a.oppo" ? "InitNativeBanner true" : "AddBannerAds 1"));
+            finger.tap("ButtonHome");
+            app.run(1);
+            finger.tap("ButtonYes");
+            EXPECT_TRUE(app.runUntilScene(exit, 4));
+            EXPECT_EQ(app.stage.clock.timeScale, 1);
+            app.run(1);
+        }
+        EXPECT_THAT(app.errors, IsEmpty());
     }
 }
 
@@ -72,6 +78,7 @@ TEST_F(Popsicles, TheBottlePoursOnceHoweverOftenItIsTapped) {
     const auto& scene = app.controller<MakePopsicleScene>();
     finger.scrollToAndTap(stage.find("Bottle3"));
     app.run(2);
+    stage.camera().send("JuiceSelected", 5);
     ASSERT_TRUE(finger.tap("JuiceBottle"));
     app.run(3.2f);
     const float level = scene.PopsicleJuice->node().scale.x;
@@ -183,6 +190,17 @@ TEST_F(Popsicles, OnlyAChosenDecorationIsStampedAndOnlyOnTheTreat) {
     EXPECT_THAT(captured(0.7f, 0.76f), LooksLike(chocolates[3].color));
 }
 
+TEST_F(Popsicles, TheTreatTakesAThousandDecorationsAndNoMore) {
+    arrive("IceCreamDecoration");
+    const Stamper& stamper = *app.controller<IcecreamDecoration>().stamper;
+    finger.tap("Item2");
+    for (int i = 0; i < 1001; ++i) finger.tap(stamper.decorationsHolder->worldPosition());
+    for (Ref<Node> holder : {stamper.decorationsHolder, stamper.decorationsHolderCapture}) {
+        ASSERT_EQ(holder->childCount(), 1000);
+        EXPECT_EQ(holder->child(999).name, "dec999");
+    }
+}
+
 TEST_F(Popsicles, NextDuringAReplayLeavesTheBarePopsicleAlone) {
     arrive("IceCreamDecoration");
     finger.tap("ButtonReplay");
@@ -244,6 +262,7 @@ TEST_F(Eating, RunningOutOfTimeEndsTheMealWithAnAdvert) {
     app.run(2.5f);
     EXPECT_EQ(treatLeft(), left);
     EXPECT_THAT(app.host.calls, ElementsAre("ShowInt 1"));
+    EXPECT_FALSE(finger.tap("ButtonHome"));
     ASSERT_TRUE(finger.tap("ButtonReplay"));
     app.run(4);
     EXPECT_EQ(timeLeft(), 20);

@@ -45,10 +45,10 @@ public:
     }
 
     void leave() override {
-        if (!controller<EatIceCream>().bFinished || stage.find("PopUpAreYouSure"))
-            Player::leave();
-        else
-            finger.tap("ButtonNext");
+        if (!controller<EatIceCream>().bFinished || stage.find("PopUpAreYouSure")) return Player::leave();
+        // After a look at the ending.
+        if (stage.find("ButtonNext")) app.run(1);
+        finger.tap("ButtonNext");
     }
 
 private:
