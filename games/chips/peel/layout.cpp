@@ -19,15 +19,34 @@ constexpr Vec2 toHook{0, -304}, toPotato{0, -220};
 /// Where each strip of peel begins, from the middle of the potato.
 constexpr Vec2 stripTops[]{{-104, 190}, {0, 210}, {104, 190}};
 
-/// Rolls in from the right and out to the left, swinging.
+/// The tap drips and a duck paddles about, so that the room lives while the holder is away.
+void addSinkLife(Node& parent) {
+    marker(parent, {-234, -104}, "Drips")
+        .add<Particles>(ParticlesDef{.art = {peeling::droplet},
+                                     .rate = 0.8f,
+                                     .life = {0.55f},
+                                     .speed = {20},
+                                     .direction = {270},
+                                     .gravity = 1300,
+                                     .alongFlight = true,
+                                     .autoPlay = true});
+    Node& duck = parent.addChild({.name = "Duck", .art = peeling::duck, .at = {0, -370}});
+    duck.add<Animator>().state(
+        "Paddle", {.tracks = {keys::x(duck, {{0, -150}, {4, 110}, {8, -150}}),
+                              keys::stretch(duck, {{3.8f, {1, 1}}, {4, {-1, 1}}, {7.8f, {-1, 1}}, {8, {1, 1}}}),
+                              keys::rotation(duck, {{0, -5}, {1, 5}, {2, -5}, {3, 5}, {5, -5}, {6, 5}, {8, -5}})},
+                   .loop = true});
+}
+
+/// Rolls in from the right and out to the left, swinging. It is out of sight just as its potato is changed.
 Animator& addHolder(Node& parent) {
     Node& holder = parent.addChild({.name = "PotatoHolder", .art = peeling::holder, .at = {offStage, holderPlace.y}});
     return holder.add<Animator>()
         .state("Away")
         .state("Show", {{keys::x(holder, {{0, offStage}, {1.1f, 0, Ease::Out}}),
                          keys::rotation(holder, {{0, 8}, {0.95f, -6}, {1.4f, 3}, {1.75f, -1}, {1.95f, 0}})}})
-        .state("Hide", {{keys::x(holder, {{0.2f, 0}, {1.2f, -offStage, Ease::In}}),
-                         keys::rotation(holder, {{0.2f, 0}, {0.8f, 9}})}});
+        .state("Hide", {{keys::x(holder, {{0.3f, 0}, {1.75f, -offStage, Ease::In}}),
+                         keys::rotation(holder, {{0.3f, 0}, {1.2f, 9}})}});
 }
 
 /// Its origin is where the hook goes in.
@@ -113,6 +132,7 @@ void buildPeelPotato(Node& root) {
     const SceneFrame frame = beginScene(root, {.game = Game::Crunchley, .background = peeling::washroom});
     auto& scene = frame.camera.add<PeelPotatoScene>();
 
+    addSinkLife(frame.play);
     scene.animPotatoHolder = addHolder(frame.play);
     Node& holder = scene.animPotatoHolder->node();
     scene.potatoParent = marker(holder, toHook, "Hook");
@@ -120,7 +140,7 @@ void buildPeelPotato(Node& root) {
     addPeeledPotato(holder, scene);
     addBasket(frame.play, scene);
     addPeelingTools(frame.play, scene);
-    scene.peeledPotatoes = addFullBowl(frame.play, potatoes::peeledBowl, {0, -150}, 1.15f);
+    scene.peeledPotatoes = addFullBowl(frame.play, potatoes::peeledBowl, {0, -440}, 1.2f, 0.4f);
     scene.peeledPotatoes->setActive(false);
     scene.psLevelCompleted = celebration(frame.play);
 

@@ -10,13 +10,13 @@ namespace {
 
 namespace shop = art::chips::shop;
 
-constexpr float bagScale = 0.62f, counterY = -520;
+constexpr float bagScale = 0.62f, counterY = -508;
 
 /// A pale picture of the bag that belongs there. Each flavour has two places side by side, four to a shelf.
 Node& addPlace(Node& shelves, const Art& bag, int number) {
     const Vec2 at{(float(number % 4) - 1.5f) * 178, 422 - float(number / 4) * 218};
     shelves.addChild({.name = "Outline", .art = shop::bagPlace, .at = at, .scale = bagScale * 0.94f})
-        .addChild({.name = "Ghost", .art = bag, .alpha = 0.3f});
+        .addChild({.name = "Ghost", .art = bag, .alpha = 0.38f});
     return marker(shelves, at, "Place");
 }
 
@@ -33,7 +33,7 @@ void buildShelves(Node& root) {
         for (float side : {-1.0f, 1.0f}) {
             Node& bag = bags.addChild(
                 {.name = "Bag", .art = picture, .at = {side * 640, counterY}, .scale = bagScale, .touchable = true});
-            bag.image().touchMargin = 30;
+            bag.image().touchMargin = 26;
             auto& item = bag.add<DragItem>();
             item.ItemNo = 1;
             item.animationType = DragItem::Arrival::ChipsShelve;
@@ -43,7 +43,7 @@ void buildShelves(Node& root) {
             scene.ChipsBags[size_t(number++)] = item;
         }
     }
-    scene.EndPos = {marker(frame.play, {-120, counterY}, "EndPos"), marker(frame.play, {120, counterY}, "EndPos")};
+    scene.EndPos = {marker(frame.play, {-92, counterY}, "EndPos"), marker(frame.play, {92, counterY}, "EndPos")};
     frame.addHint(*scene.EndPos[0]);
     scene.psLevelCompleted = celebration(frame.play);
     addCornerButtons(frame, scene);

@@ -78,5 +78,20 @@ TEST(Shelves, ABagShelvedBeforeTheHintLeavesNoHandBehind) {
     EXPECT_THAT(app.errors, IsEmpty());
 }
 
+TEST(ChipsAdverts, OppoGetsANativeBannerAndNoInterstitialOnNext) {
+    for (const char* scene : {"Garden", "PeelPotato", "CutPotato", "FryChips", "AddSpices", "PackingMachine"})
+        for (const std::string appId : {"a.oppo", "a.mi", "a.jinli", "a.vivo", "a.other"}) {
+            SCOPED_TRACE(appId + " " + scene);
+            TestApp app({.appId = appId});
+            app.open(scene);
+            app.run(3.3f);
+            app.controller<ChipsScene>().ButtonNextClicked();
+            if (appId == "a.oppo")
+                EXPECT_THAT(app.host.calls, ElementsAre("InitNativeBanner true"));
+            else
+                EXPECT_THAT(app.host.calls, ElementsAre("AddBannerAds 1", "ShowInt 1"));
+        }
+}
+
 } // namespace
 } // namespace kitchen::test
