@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "tests/play/routes.h"
 #include "tests/play/runner.h"
+#include "tests/support/allocations.h"
 
 using namespace kitchen;
 using namespace kitchen::test;
@@ -16,7 +17,6 @@ using namespace kitchen::test;
 namespace {
 
 std::string_view route = "all";
-size_t allocations = 0;
 
 double milliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -72,9 +72,9 @@ void measureIdling(Display& display) {
         for (int i = 0; i < 60; ++i) stage.runFrame();
         int here = 0;
         for (int i = 0; i < 120; ++i, ++frames) {
-            const size_t before = allocations;
+            const size_t before = allocations();
             stage.runFrame();
-            here += allocations != before;
+            here += allocations() != before;
         }
         if (here > 0) fmt::print("  {} allocates in {} of 120 idle frames\n", stage.sceneName(), here);
         allocating += here;
@@ -143,14 +143,6 @@ void playDrawn(Display& display) {
 }
 
 } // namespace
-
-void* operator new(size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 int main(int argc, char** argv) try {
     const std::string_view what = argc > 1 ? argv[1] : "";

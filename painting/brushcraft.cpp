@@ -88,13 +88,17 @@ IVec2 Brushcraft::sizeFromMask() {
 }
 
 void Brushcraft::makeCanvas(IVec2 size) {
-    // What was kept for a canvas of another shape no longer fits.
-    if (size != IVec2{texWidth, texHeight}) lockMaskPixels = undoPixels = clearPixels = {};
+    const bool reshaped = size != IVec2{texWidth, texHeight};
     texWidth = size.x;
     texHeight = size.y;
     pixels.assign(size_t(size.x) * size_t(size.y), {});
     tex = std::make_shared<Texture>(size.x, size.y);
     showInMaterial(targetTexture, tex);
+    if (!reshaped) return;
+
+    // What was kept no longer fits. A lock mask is made anew and not dropped, since the bitmap brush needs one.
+    undoPixels = clearPixels = {};
+    if (!lockMaskPixels.empty()) lockEverything();
 }
 
 void Brushcraft::showInMaterial(std::string_view property, SharedTexture texture) {

@@ -8,7 +8,7 @@ namespace {
 
 using namespace Tools;
 
-/// Only a pattern line gets its edge back.
+/// Only a pattern line gets its edge back. Its patterns are not read again: it takes whichever were read last.
 void replayLine(std::span<const Point> points, const UStep& step, Canvas& canvas) {
     if (points.empty()) return;
     const LinePen pen{canvas, step.isPatternLine, step.isPatternLine ? step.lineEgdeSize : 0};

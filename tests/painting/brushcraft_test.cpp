@@ -1,5 +1,6 @@
 #include "painting/undo/paint_undo_manager.h"
 #include "tests/engine/blank_stage.h"
+#include "tests/painting/plain_painting.h"
 
 namespace kitchen::test {
 namespace {
@@ -74,6 +75,50 @@ TEST_F(Painting, LeavingTheCanvasBreaksTheStrokeAndTheBrushShrinksBack) {
     EXPECT_EQ(shown(200, 60), white);
     EXPECT_EQ(engine->brushSize, 10);
     EXPECT_THAT(undo->steps, SizeIs(0));
+}
+
+TEST_F(Painting, AnEdgedStrokeLaysItsPiecesInOrder) {
+    for (const bool patterned : {false, true}) {
+        engine->ClearImage();
+        engine->SetLineBrush(6, 3, red, patterned ? plainTexture(8, 4, green) : nullptr, plainTexture(8, 4, blue));
+        // Blending shows how often each disc is stamped.
+        engine->useAdditiveColors = true;
+        Canvas c = *engine;
+        const Pixels* core = patterned ? &c.patternBrushBytes : nullptr;
+        const Pixels* edge = patterned ? &c.customBrushBytes : nullptr;
+        const auto coreDisc = [&](IVec2 at) { plain::disc(c, at.x, at.y, 9, core); };
+        const auto edgeDisc = [&](IVec2 at) { plain::disc(c, at.x, at.y, patterned ? 12 : 9, edge); };
+        const auto line = [&](IVec2 from, IVec2 to, int width, const Pixels* source) {
+            plain::thickLine(c, from.x, from.y, to.x, to.y, width, source);
+        };
+        const auto hold = [&](IVec2 older, IVec2 old, IVec2 now) {
+            edgeDisc(now), line(old, now, 24, edge), line(older, old, 24, edge);
+            line(older, old, 18, core), coreDisc(older);
+            line(old, now, 18, core), coreDisc(now);
+            touch(Moved, now);
+        };
+
+        const IVec2 first{30, 30}, second{70, 45}, third{60, 90}, rest{63, 93}, last{68, 95};
+        edgeDisc(first), coreDisc(first), touch(Began, first);
+        hold(first, first, second), hold(first, second, third), touch(Moved, rest);
+        edgeDisc(last), coreDisc(rest), coreDisc(last), touch(Ended, last);
+        EXPECT_TRUE(engine->pixels == c.pixels) << patterned;
+    }
+}
+
+TEST_F(Painting, AFastFingerStampsTwice) {
+    engine->multitouchEnabled = true;
+    engine->SetVectorBrush(VectorBrush::Circle, 4, 4, red, nullptr, true, true, false, false);
+    stroke({30, 60}, {90, 60});
+    EXPECT_EQ(engine->pixels[engine->indexOf(30, 60)].g, 127);
+    EXPECT_EQ(engine->pixels[engine->indexOf(90, 60)].g, 63);
+}
+
+TEST_F(Painting, TheBitmapBrushStillPaintsOnACanvasOfAnotherSize) {
+    engine->SetDrawingTexture(*plainTexture(64, 32, white));
+    engine->SetBitmapBrush(plainTexture(3, 3, red), BrushProperties::Default, false, true, blue, false, false, nullptr);
+    engine->ImmediateDraw(stage.sceneRoot().addChild({.at = {42, 42}}));
+    EXPECT_EQ(shown(10, 10), blue);
 }
 
 TEST_F(Painting, EachFingerDrawsItsOwnLineAndTheTwentyFirstNone) {
@@ -187,24 +232,54 @@ TEST(PaintUtils, BytesSurviveBeingColoursAndTexturesTurn) {
     EXPECT_EQ(turned->pixel(0, 0).a, 0);
 }
 
-TEST(PaintDemo, EveryBrushPaintsAndUndoTakesItBack) {
+class PaintDemo : public testing::Test {
+protected:
+    PaintDemo() {
+        app.open("PaintDemo");
+        app.run(2);
+        engine = app.stage.get("PaintEngine").get<Brushcraft>();
+        blank = engine->pixels;
+    }
+    ~PaintDemo() override { EXPECT_THAT(app.errors, testing::IsEmpty()); }
+
+    void dab() {
+        const Vec2 middle = engine->node().worldPosition();
+        finger.press(middle), finger.moveTo(middle + 1.0f, 0.1f), finger.lift();
+    }
+    bool isBlank() const { return engine->pixels == blank; }
+
     TestApp app;
-    Finger finger(app);
-    app.open("PaintDemo");
-    app.run(2);
-    const Brushcraft& engine = app.stage.get("PaintEngine").get<Brushcraft>();
-    const Pixels blank = engine.pixels;
-    const Vec2 middle = engine.node().worldPosition();
+    Finger finger{app};
+    Ref<Brushcraft> engine;
+    Pixels blank;
+};
+
+TEST_F(PaintDemo, EveryBrushPaintsAndUndoTakesItBack) {
     for (const char* brush : {"Brush", "Dots", "Stripes", "Fill", "Wide bar", "Tall bar", "Line", "Dotty line"}) {
         ASSERT_TRUE(finger.tap(brush));
-        finger.press(middle), finger.moveTo(middle + 1.0f, 0.1f), finger.lift();
-        EXPECT_FALSE(engine.pixels == blank) << brush;
+        dab();
+        EXPECT_FALSE(isBlank()) << brush;
         finger.tap("Undo");
-        EXPECT_TRUE(engine.pixels == blank) << brush;
+        EXPECT_TRUE(isBlank()) << brush;
     }
-    for (const char* other : {"Redo", "Lock", "Fingers", "Rotate", "Photo", "Reset"}) EXPECT_TRUE(finger.tap(other));
-    EXPECT_TRUE(engine.pixels == blank);
-    EXPECT_THAT(app.errors, testing::IsEmpty());
+    finger.tap("Redo");
+    EXPECT_FALSE(isBlank());
+}
+
+TEST_F(PaintDemo, TheOtherKeysWork) {
+    finger.tap("Lock"), dab();
+    ASSERT_FALSE(isBlank());
+    EXPECT_GT(std::ranges::count(engine->lockMaskPixels, Canvas::unlocked), 0);
+    for (size_t i = 0; i < blank.size(); ++i) ASSERT_TRUE(engine->isUnlocked(i) || engine->pixels[i] == blank[i]);
+    finger.tap("Reset");
+    EXPECT_TRUE(isBlank());
+
+    finger.tap("Fingers");
+    EXPECT_FALSE(engine->multitouchEnabled);
+    finger.tap("Photo");
+    EXPECT_FALSE(isBlank());
+    finger.tap("Rotate");
+    EXPECT_TRUE(app.stage.get("Display").image().sprite().texture());
 }
 
 } // namespace

@@ -7,21 +7,7 @@
 #include "painting/pixels/flood_fill_tools.h"
 #include "painting/pixels/vector_brushes_tools.h"
 #include "tests/painting/plain_painting.h"
-
-namespace {
-thread_local size_t allocations = 0;
-}
-
-// The address sanitizer needs its own operator new.
-#ifndef __SANITIZE_ADDRESS__
-void* operator new(size_t size) {
-    ++allocations;
-    if (void* block = std::malloc(size)) return block;
-    throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, size_t) noexcept { std::free(block); }
-#endif
+#include "tests/support/allocations.h"
 
 namespace kitchen::test {
 namespace {
@@ -138,13 +124,14 @@ TEST(Rasterisers, DrawTheKnownShapes) {
 }
 
 TEST(Rasterisers, AllocateNothing) {
-    if (allocations == 0) GTEST_SKIP() << "this build does not count allocations";
+    if (!countsAllocations) GTEST_SKIP() << "this build does not count allocations";
     Random dice(2);
     for (int round = 0; round < 50; ++round) {
         Canvas c = randomCanvas(dice);
-        const size_t before = allocations;
+        const size_t before = allocations();
+        ASSERT_GT(before, 0u);
         stampEverything(c, 9, 9, {-3, 2}, {30, 20});
-        ASSERT_EQ(allocations, before);
+        ASSERT_EQ(allocations(), before);
     }
 }
 
@@ -190,6 +177,29 @@ TEST(Fills, MatchAQueueOfSinglePixels) {
         allFills[round % 9](x, y, fast);
         ASSERT_TRUE(fast.pixels == c.pixels) << "round " << round;
         ASSERT_TRUE(fast.lockMaskPixels == c.lockMaskPixels) << "round " << round;
+    }
+}
+
+TEST(Fills, AreChosenByTheSettingsAndNameThemselves) {
+    constexpr struct {
+        bool threshold, maskOnly;
+        std::string_view paints, locks;
+    } choices[]{
+        {false, false, "FloodFill", "LockAreaFill"},
+        {false, true, "FloodFillMaskOnly", "LockAreaFillMaskOnly"},
+        {true, false, "FloodFillWithThreshold", "LockMaskFillWithTreshold"},
+        {true, true, "FloodFillMaskOnlyWithThreshold", "LockAreaFillWithThresholdMaskOnly"},
+    };
+    static std::string logged;
+    for (const auto& [threshold, maskOnly, paints, locks] : choices) {
+        Canvas c{.useMaskLayerOnly = maskOnly, .useThreshold = threshold};
+        c.trace = [](std::string_view line) { logged = line; };
+        paintFillFor(c)(0, 0, c);
+        EXPECT_EQ(logged, paints);
+        lockFillFor(c)(0, 0, c);
+        EXPECT_EQ(logged, locks);
+        c.useSmartFloodFill = true;
+        EXPECT_EQ(paintFillFor(c), FloodFillAutoMaskWithThreshold);
     }
 }
 

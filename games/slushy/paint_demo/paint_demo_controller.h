@@ -31,7 +31,7 @@ public:
     void SetUpBitmapBrushType2() { takeBitmapBrush(firstPattern()); }
     void SetUpBitmapBrushType3() { takeBitmapBrush(secondPattern); }
     void SetUppFlooodFillBrush();
-    /// A wide red rectangle, and a tall patterned one.
+    /// A wide red rectangle, and a tall patterned one, which `TouchPaint` stamps as a disc and only a replay as a bar.
     void SetUpVectorBrushType();
     void SetUpVectorBrushType2();
     /// A red line, and a patterned one.
