@@ -85,6 +85,7 @@ void SnappingItem::StartMoveBack() {
 
 Sequence SnappingItem::MoveBack() {
     bMovingBack = true;
+    onMoveBack();
     co_await endOfFrame();
     co_await flyHome();
     bMovingBack = false;

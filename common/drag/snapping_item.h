@@ -41,6 +41,8 @@ protected:
     virtual int& oneItemEnabledNo() const = 0;
     /// What the item's kind does at the target.
     virtual Sequence actAt(Ref<Node> target) = 0;
+    /// The item sets off for home.
+    virtual void onMoveBack() {}
 
     /// A third of a second.
     Sequence glideTo(Ref<Node> target);

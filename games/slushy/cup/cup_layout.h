@@ -19,7 +19,7 @@ struct Cup {
     Node& inSlush;
     /// Empty at first. It stands at y = 0 of its parent, and shows only within the cup.
     Image& slush;
-    /// For what lies on the slush.
+    /// For what splashes on the slush or bubbles in it.
     Node& onSlush;
     /// Plain until it is given the child's picture.
     Image& front;

@@ -95,6 +95,9 @@ void buildCupDecoration(Node& root) {
     capture.rig = CaptureRig::addTo(root);
     capture.SC_CupImageRect = capture.rig.canvas2->addChild({.name = "SC_CupImageRect", .size = cupFrontSize * zoom});
     const PaintedCup copy = addPaintedCup(*capture.SC_CupImageRect);
+    // The captured wall lies over the slush, whose layers and level must show through the print.
+    copy.layers.CupPattern.node().alpha = 0.42f;
+    shown.layers.CupPattern.node().alpha = 0.8f;
     capture.StickersHolder = shown.layers.StickersHolder;
     capture.StickersHolderMask = shown.layers.StickersHolderMask;
     capture.SC_StickersHolderMask = copy.layers.StickersHolderMask;

@@ -13,12 +13,12 @@ namespace {
 
 namespace straws = art::slushy::straws;
 
-/// The cup makes room for the straws, and both are then shown at `sideBySide` of their size.
-constexpr float sideBySide = 0.85f;
-constexpr Vec2 cupRest{0, -30}, potRest{-196, -560}, cupAside{192, potRest.y - cupFoot*sideBySide};
+/// The scale of the cup and the straws when it has made room for them, and its scale before.
+constexpr float sideBySide = 0.85f, alone = 1.18f;
+constexpr Vec2 cupRest{0, -50}, potRest{-196, -560}, cupAside{192, potRest.y - cupFoot*sideBySide};
 
 Animator& animateCup(Node& cup, Node& lid) {
-    constexpr Vec2 parked{-800, cupRest.y}, shown{0, -250};
+    constexpr Vec2 parked{-860, cupRest.y}, shown{0, -250};
     cup.position = parked;
     lid.setActive(false);
     return cup.add<Animator>()
@@ -27,7 +27,7 @@ Animator& animateCup(Node& cup, Node& lid) {
                              keys::rotation(cup, {{0, 8}, {0.65f, -3}, {1, 0}})}})
         .state("CupClose", {{keys::active(lid, {{0, true}}), keys::y(lid, {{0, 520}, {0.9f, 0, Ease::Bounce}}),
                              keys::position(cup, {{1.2f, cupRest}, {2, cupAside}}),
-                             keys::scale(cup, {{1.2f, 1}, {2, sideBySide}})}})
+                             keys::scale(cup, {{1.2f, alone}, {2, sideBySide}})}})
         .state("CupFinishDecorating", {{keys::position(cup, {{0, cupAside}, {0.9f, shown, Ease::Back}}),
                                         keys::scale(cup, {{0, sideBySide}, {0.9f, 1.1f, Ease::Back}}),
                                         keys::rotation(cup, {{1, 0}, {1.4f, 4}, {2, -4}, {2.6f, 0}})}});
@@ -50,7 +50,8 @@ void addStamping(Node& root, const Cup& cup, SlushDecorationScene& scene) {
 
     scene.stamper = scene.node().add<Stamper>();
     scene.stamper->decorationMaxCount = 50;
-    scene.stamper->decorationsHolder = cup.onSlush;
+    // Over the cup's wall, or a sticker would hide the answer to a tap. They sink into the slush as the lid shuts.
+    scene.stamper->decorationsHolder = cup.root.addChild({.name = "Decorations"});
     scene.stamper->decorationsHolderCapture = copy.addChild({.name = "Decorations"});
 }
 
@@ -91,9 +92,10 @@ Animator& addSplash(const Cup& cup, Node& lid) {
                                                         .direction = {30, 150},
                                                         .gravity = 1200,
                                                         .scale = {0.4f, 0.9f}});
+    const Action StartParticles = call(drops, &Particles::play);
     return lid.add<Animator>().state("Rest").state(
         "splash", {{keys::stretch(cup.slush.node(), {{0, {1, 1}}, {0.12f, {1, 0.96f}}, {0.5f, {1, 1}, Ease::Back}})},
-                   {{0, call(drops, &Particles::play)}}});
+                   {{0, StartParticles}}});
 }
 
 void addStraws(const SceneFrame& frame, const Cup& cup, Node& lid, SlushDecorationScene& scene) {
@@ -126,12 +128,12 @@ void buildSlushDecoration(Node& root) {
     const SceneFrame frame = beginSlushyScene(root);
     auto& scene = frame.camera.add<SlushDecorationScene>();
 
-    const Cup cup = addCup(frame.play, cupRest, 1, pouredSlushSize);
-    Node& lid = addLid(cup);
+    const Cup cup = addCup(frame.play, cupRest, alone, pouredSlushSize);
     scene.CupImage = cup.front;
     scene.SlushImage = cup.slush;
-    scene.animCup = animateCup(cup.root, lid);
     addStamping(root, cup, scene);
+    Node& lid = addLid(cup);
+    scene.animCup = animateCup(cup.root, lid);
     addMenu(frame, scene);
     addStraws(frame, cup, lid, scene);
 

@@ -101,8 +101,8 @@ Animator& animateCup(Node& cup) {
         .state("Waiting")
         .state("ShowCup", {{keys::x(cup, {{0, parked}, {0.8f, 0, Ease::Back}}),
                             keys::rotation(cup, {{0, 8}, {0.55f, -4}, {0.85f, 0}})}})
-        .state("CupFull", {{keys::position(cup, {{0, cupRest}, {0.8f, {0, -300}, Ease::Back}}),
-                            keys::scale(cup, {{0, cupScale}, {0.8f, 1.2f, Ease::Back}}),
+        .state("CupFull", {{keys::position(cup, {{0, cupRest}, {0.8f, {0, -326}, Ease::Back}}),
+                            keys::scale(cup, {{0, cupScale}, {0.8f, 1.1f, Ease::Back}}),
                             keys::rotation(cup, {{0.8f, 0}, {1.2f, 5}, {1.7f, -5}, {2.2f, 4}, {2.7f, 0}})}});
 }
 
@@ -115,7 +115,7 @@ void buildSelectFlavor(Node& root) {
 
     Node& station = frame.play.addChild({.name = "FlavorsHolder"}).addChild({.name = "AnimationHolder"});
     station.addChild({.name = "Bay", .art = machine::bay});
-    station.addChild({.name = "Rail", .art = machine::rail});
+    station.addChild({.name = "Rail", .art = machine::rail}).scale.x = 1200 / machine::rail.bounds.width;
     scene.SlushSlider = filler.slushyFlavorSlider = addCarousel(station);
     addRefill(frame, station, scene, filler);
 

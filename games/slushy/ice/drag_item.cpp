@@ -10,8 +10,13 @@ int& DragItem::OneItemEnabledNo(Stage& stage) {
 }
 
 void DragItem::OnBeginDrag(const PointerEvent& event) {
+    for (const char* step : {"111222", "131313", "1818"}) log::debug("{}", step);
     SnappingItem::OnBeginDrag(event);
     log::debug("{}{} {}", bDrag ? "1111:   " : "2222:   ", oneItemEnabledNo(), ItemNo);
+}
+
+void DragItem::onMoveBack() {
+    for (const char* step : {"2020", "101010", "999", "141414"}) log::debug("{}", step);
 }
 
 Sequence DragItem::actAt(Ref<Node> target) {

@@ -19,6 +19,7 @@ public:
 private:
     int& oneItemEnabledNo() const override { return OneItemEnabledNo(stage()); }
     Sequence actAt(Ref<Node> target) override;
+    void onMoveBack() override;
 };
 
 } // namespace kitchen::Frostwick

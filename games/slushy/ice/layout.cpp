@@ -1,3 +1,4 @@
+#include "baked/art/slushy/bar.h"
 #include "baked/art/slushy/moulds.h"
 #include "common/freezer/freezer_layout.h"
 #include "common/pouring/pour_layout.h"
@@ -12,8 +13,8 @@ namespace {
 namespace faces = art::ui::buttons;
 namespace moulds = art::slushy::moulds;
 
-constexpr float moldY = 290;
-constexpr Vec2 onCounter{-116, -424}, freezerRest{-40, 100};
+constexpr float moldY = 396;
+constexpr Vec2 onCounter{-76, -394}, freezerRest{-50, 216}, pitcherRest{-10, -14};
 
 void addMold(Node& content, size_t index, float x, MakeIceScene& scene) {
     // The square trays and the round ones take turns.
@@ -58,7 +59,7 @@ void addShelf(const SceneFrame& frame, MakeIceScene& scene) {
 /// The item's origin is where its water lands.
 DragItem& addWater(const SceneFrame& frame) {
     constexpr float drop = 170;
-    Node& root = frame.play.addChild({.name = "PitcherHolder", .at = {112, -200}, .scale = 1.08f});
+    Node& root = frame.play.addChild({.name = "PitcherHolder", .at = pitcherRest, .scale = 1.17f});
     auto& item = root.add<DragItem>();
     item.Shadow = groundShadow(root, {108, drop - 232}, 170).image();
     Node& holder = root.addChild({.name = "AnimationHolder"});
@@ -78,21 +79,22 @@ DragItem& addWater(const SceneFrame& frame) {
 } // namespace
 
 void buildMakeIce(Node& root) {
-    const SceneFrame frame = beginSlushyScene(root);
+    const SceneFrame frame = beginScene(root, {.game = Game::Frostwick, .background = art::slushy::bar::deepCounter});
     auto& scene = frame.camera.add<MakeIceScene>();
     scene.homeStopsTime = true;
 
-    frame.play.addChild({.name = "Mat", .art = moulds::mat, .at = onCounter, .scale = 0.96f});
+    frame.play.addChild({.name = "Mat", .art = moulds::mat, .at = onCounter, .scale = 1.1f});
     addShelf(frame, scene);
     scene.freezer = addFreezer(frame.play, {-950, freezerRest.y});
     scene.FreezerEndPosition = marker(frame.play, freezerRest, "FreezerEndPosition");
     scene.MoldEndPosition = marker(frame.play, onCounter + Vec2{0, 10}, "MoldEndPosition");
+    scene.MoldEndPosition->setScale(1.15f);
     scene.MoldEndPosition2 = marker(frame.play, freezerRest + Vec2{0, freezerShelf + 54}, "MoldEndPosition2");
-    scene.MoldEndPosition3 = marker(frame.play, {-90, -380}, "MoldEndPosition3");
+    scene.MoldEndPosition3 = marker(frame.play, onCounter + Vec2{0, 14}, "MoldEndPosition3");
     scene.PitcherDragItem = addWater(frame);
-    scene.PitcherEndPosition = marker(frame.play, {700, -200}, "PitcherEndPosition");
+    scene.PitcherEndPosition = marker(frame.play, {700, pitcherRest.y}, "PitcherEndPosition");
 
-    frame.addHint(marker(frame.play, {220, -150}), marker(frame.play, onCounter + Vec2{60, 40}));
+    frame.addHint(marker(frame.play, pitcherRest + Vec2{116, 54}), marker(frame.play, onCounter + Vec2{60, 40}));
     frame.addHint(*scene.MoldEndPosition, *scene.MoldEndPosition2);
     scene.psLevelCompleted = celebration(frame.menus);
     addWayHome(frame, scene);

@@ -39,7 +39,7 @@ TEST_F(SlushyCup, TheCapturedPictureHasThePaintOnTheBodyAlone) {
     tap("ButtonAccept");
     app.host.calls.clear();
     tap("ButtonNext");
-    EXPECT_THAT(app.host.calls, testing::SizeIs(1));
+    EXPECT_THAT(app.host.calls, testing::ElementsAre("ShowInt 1"));
 
     const Texture& picture = *app.stage.shared<Frostwick::GameData>().FinishedCupSprite.texture();
     const auto at = [&](float x, float y) {

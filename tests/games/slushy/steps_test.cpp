@@ -37,15 +37,12 @@ TEST(SlushyScenes, AskForTheirAdvertsAndLeaveByHome) {
     const struct {
         const char* scene;
         bool greetsVivo, stopsTime;
-    } scenes[]{{"SelectFlavor1", false, false},
-               {"MakeIce1", true, true},
-               {"MixSlush1", true, false},
-               {"SlushDecoration1", true, false},
-               {"DrinkSlush1", true, false}};
+    } scenes[]{{"CupDecoration1", false, false}, {"SelectFlavor1", false, false},   {"MakeIce1", true, true},
+               {"MixSlush1", true, false},       {"SlushDecoration1", true, false}, {"DrinkSlush1", true, false}};
     for (const auto& [scene, greetsVivo, stopsTime] : scenes)
-        for (const bool vivo : {true, false}) {
-            SCOPED_TRACE(fmt::format("{} on {}", scene, vivo ? "vivo" : "oppo"));
-            TestApp app({.appId = vivo ? "a.vivo" : "a.oppo"});
+        for (const std::string channel : {"oppo", "mi", "jinli", "vivo", "other"}) {
+            SCOPED_TRACE(fmt::format("{} on {}", scene, channel));
+            TestApp app({.appId = "a." + channel});
             app.open(scene);
             app.run(4);
             Finger(app).tap("ButtonHome");
@@ -55,8 +52,8 @@ TEST(SlushyScenes, AskForTheirAdvertsAndLeaveByHome) {
 
             // Off OPPO the question brings an interstitial of its own.
             std::vector<std::string> expected{"InitNativeBanner true", "ShowInt 1"};
-            if (vivo) expected = {"AddBannerAds 1", "ShowInt 1", "ShowInt 1"};
-            if (vivo && greetsVivo) expected.insert(expected.begin(), "ShowInt 1");
+            if (channel != "oppo") expected = {"AddBannerAds 1", "ShowInt 1", "ShowInt 1"};
+            if (channel == "vivo" && greetsVivo) expected.insert(expected.begin(), "ShowInt 1");
             EXPECT_THAT(app.host.calls, ElementsAreArray(expected));
             EXPECT_TRUE(app.runUntilScene("SelectScene", 5));
         }
