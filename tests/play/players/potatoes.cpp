@@ -45,7 +45,11 @@ public:
 private:
     void work() override {
         const auto& scene = controller<PeelPotatoScene>();
-        if (finger.tap(scene.animButtonNext)) return;
+        if (scene.animButtonNext->active()) {
+            // Admires the full bowl first.
+            app.run(1.2f);
+            return void(finger.tap(scene.animButtonNext));
+        }
         switch (scene.phase) {
             using enum PeelPotatoScene::Phase;
         case Arriving: break;
