@@ -16,7 +16,7 @@ void hardenAlpha(Pixels& pixels) {
 void readMask(const Texture& texture, Canvas& canvas) {
     canvas.maskWidth = texture.width();
     canvas.maskHeight = texture.height();
-    canvas.maskPixels = PaintUtils::pixelsOf(texture);
+    canvas.maskPixels = PaintUtils::pixelsOf(texture, std::move(canvas.maskPixels));
 }
 
 } // namespace
@@ -39,17 +39,18 @@ void Brushcraft::onFrame() {
 void Brushcraft::InitializeEverything() {
     pixelUVs = pixelUVOlds = pixelUV_olders = {};
     checkCanvasNode();
-    const IVec2 size = sizeFromMask();
+    IVec2 size = sizeFromMask();
     if (targetTexture != mainProperty && targetTexture != maskProperty)
         log::error("Fatal error: Current shader doesn't have a property: '{}'", targetTexture);
 
-    if (const Sprite shown = shownInMaterial(targetTexture)) {
-        const SharedTexture picture = PaintUtils::ConvertSpriteToTexture2D(shown);
-        makeCanvas(sizeOf(*picture));
-        clearPixels = PaintUtils::pixelsOf(*picture);
-    } else {
-        makeCanvas(size);
+    Pixels picture;
+    if (Sprite shown = shownInMaterial(targetTexture)) {
+        if (!shown.texture()) shown = PaintUtils::ConvertSpriteToTexture2D(shown);
+        size = sizeOf(*shown.texture());
+        picture = PaintUtils::pixelsOf(*shown.texture());
     }
+    makeCanvas(size);
+    if (!picture.empty()) clearPixels = std::move(picture);
     ClearImage();
     tex->smooth = filterMode == FilterMode::Smooth;
 
@@ -91,7 +92,9 @@ void Brushcraft::makeCanvas(IVec2 size) {
     const bool reshaped = size != IVec2{texWidth, texHeight};
     texWidth = size.x;
     texHeight = size.y;
-    pixels.assign(size_t(size.x) * size_t(size.y), {});
+    pixels.resize(size_t(size.x) * size_t(size.y));
+    // The old texture goes first, so that the new one can have its memory.
+    showInMaterial(targetTexture, tex = nullptr);
     tex = std::make_shared<Texture>(size.x, size.y);
     showInMaterial(targetTexture, tex);
     if (!reshaped) return;
@@ -113,10 +116,9 @@ Sprite Brushcraft::shownInMaterial(std::string_view property) const {
 
 bool Brushcraft::SetDrawingTexture(const Texture& texture) {
     // Read first: it may be `tex` itself.
-    Pixels picture = PaintUtils::pixelsOf(texture);
-    hardenAlpha(picture);
+    pixels = PaintUtils::pixelsOf(texture, std::move(pixels));
+    hardenAlpha(pixels);
     makeCanvas(sizeOf(texture));
-    pixels = std::move(picture);
     upload();
     if (createCanvasMesh) {
         showInMaterial(mainProperty, tex);

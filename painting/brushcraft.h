@@ -112,6 +112,7 @@ private:
 
     void checkCanvasNode();
     IVec2 sizeFromMask();
+    /// Makes a new `tex` and sizes `pixels`, which the caller fills.
     void makeCanvas(IVec2 size);
     void showInMaterial(std::string_view property, SharedTexture texture);
     Sprite shownInMaterial(std::string_view property) const;

@@ -11,9 +11,9 @@ Rgba toRgba(Color color) {
 
 Color toColor(Rgba bytes) { return rgb(uint32_t(bytes.r << 16 | bytes.g << 8 | bytes.b), float(bytes.a) / 255); }
 
-Pixels pixelsOf(const Texture& texture) {
+Pixels pixelsOf(const Texture& texture, Pixels pixels) {
     const std::span<const uint8_t> bytes = texture.bytes();
-    Pixels pixels(bytes.size() / size_t(texture.format()));
+    pixels.resize(bytes.size() / size_t(texture.format()));
     if (texture.format() == Texture::Format::Rgba)
         std::ranges::copy(bytes, reinterpret_cast<uint8_t*>(pixels.data()));
     else

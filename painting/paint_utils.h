@@ -12,7 +12,8 @@ namespace PaintUtils {
 /// Truncates each channel.
 Rgba toRgba(Color color);
 Color toColor(Rgba bytes);
-Pixels pixelsOf(const Texture& texture);
+/// Move an old buffer in to have its memory used again: fresh memory costs far more than the copying does.
+Pixels pixelsOf(const Texture& texture, Pixels pixels = {});
 /// Loads an RGBA texture of their size with the pixels, and applies it.
 void writePixels(const Pixels& pixels, Texture& texture);
 
