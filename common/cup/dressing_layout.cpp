@@ -12,9 +12,11 @@ namespace stickers = art::common::stickers;
 
 Node& choicePopUp(const SceneFrame& frame, const std::string& title, Choices choices, Action onClose) {
     const auto [root, content] =
-        popUp(frame, "PopUp" + title, {.title = title, .size = {730, 810}, .onClose = std::move(onClose)});
+        popUp(frame, "PopUp" + title, {.title = title, .size = {712, 810}, .onClose = std::move(onClose)});
     choices.firstNumber = 0;
-    choiceGrid(content, choices, 4, 156);
+    // Left cream, the slots would be lost on the panel.
+    for (Ref<Node> choice : choiceGrid(content, choices, 4, 156).children())
+        choiceIcon(*choice).node().parent()->image().color = rgb(0xC4EEFF);
     return root;
 }
 

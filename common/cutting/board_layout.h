@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/cutting/cutting_board.h"
+#include "common/cutting/slice_bowl.h"
 #include "framework/widgets/scene_frame.h"
 
 namespace kitchen {
@@ -30,5 +30,7 @@ CuttingBoard& cuttingBoard(const SceneFrame& frame, Vec2 place);
 void addCuttable(CuttingBoard& board, const CuttableDef& def);
 /// Adds the first `count` of `fruitKinds`.
 void addFruits(CuttingBoard& board, size_t count);
+/// The bowl that the fruits' slices end up in.
+SliceBowl& addSliceBowl(CuttingBoard& board);
 
 } // namespace kitchen

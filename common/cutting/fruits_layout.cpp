@@ -1,11 +1,13 @@
 #include "baked/art/common/cutting.h"
 #include "common/cutting/board_layout.h"
+#include "common/dishes/full_bowl_layout.h"
 #include "common/fruits/fruits.h"
 
 namespace kitchen {
 
+namespace cutting = art::common::cutting;
+
 void addFruits(CuttingBoard& board, size_t count) {
-    namespace cutting = art::common::cutting;
     const std::vector<CuttableDef::Cut> bar{{129, 178, -178}, {0, 178, -178}, {-129, 178, -178}};
     const std::vector<CuttableDef::Cut> cuts[fruitKinds.size()]{
         {{130, 130, -130}, {50, 174, -174}, {-30, 195, -194}},                // strawberry
@@ -27,6 +29,30 @@ void addFruits(CuttingBoard& board, size_t count) {
         if (i >= trueFruits.size()) def.faceShown = 0.1f;
         addCuttable(board, def);
     }
+}
+
+SliceBowl& addSliceBowl(CuttingBoard& board) {
+    Node& root = addFullBowl(board.node(), cutting::bowlBack, {0, -140}, 1);
+    root.setActive(false);
+    auto& bowl = root.add<SliceBowl>();
+    bowl.board = board;
+    bowl.slices = cutting::slices;
+
+    // From the back to the front.
+    constexpr Vec2 heap[]{{0, 226},  {-88, 132},  {88, 132},  {-180, 30}, {0, 40},
+                          {180, 30}, {-120, -72}, {120, -72}, {0, -112}};
+    for (int i = 0; const Vec2 at : heap) {
+        Node& slice = root.addChild({.name = "Slice",
+                                     .art = cutting::slices[0],
+                                     .at = at,
+                                     .size = Vec2(210),
+                                     .rotation = float(++i * 47 % 80 - 40),
+                                     .keepAspect = true});
+        bowl.heap.push_back(slice.image());
+    }
+    root.addChild({.name = "BowlFront", .art = cutting::bowlFront});
+    root.child("Twinkles").moveToFront();
+    return bowl;
 }
 
 } // namespace kitchen

@@ -47,6 +47,9 @@ TEST_F(CutFruit, APopsicleTakesTwoFruitsAndNoChocolate) {
     choose(4);
     EXPECT_EQ(cutAll(app, finger), 3); // three blueberries
     EXPECT_THAT(record.SlicedFruit, ElementsAre(10, 4, -1));
+    const SliceBowl& bowl = app.stage.get("Bowl").get<SliceBowl>();
+    EXPECT_EQ(bowl.heap[0]->sprite(), Sprite(bowl.slices[9]));
+    EXPECT_EQ(bowl.heap[1]->sprite(), Sprite(bowl.slices[3]));
     finger.tap("ButtonNext");
     EXPECT_TRUE(app.runUntilScene("FreezePopsicle", 4));
 }

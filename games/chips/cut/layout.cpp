@@ -2,8 +2,8 @@
 #include "baked/art/chips/peeling.h"
 #include "baked/art/chips/potatoes.h"
 #include "common/cutting/board_layout.h"
+#include "common/dishes/full_bowl_layout.h"
 #include "games/chips/cut/cut_potato_scene.h"
-#include "games/chips/full_bowl_layout.h"
 #include "games/chips/scenes.h"
 
 namespace kitchen::Crunchley {

@@ -1,8 +1,8 @@
 #include "games/chips/corner_menu/layout.h"
 #include "baked/art/chips/peeling.h"
 #include "baked/art/chips/potatoes.h"
+#include "common/dishes/full_bowl_layout.h"
 #include "games/chips/drag/potato_at.h"
-#include "games/chips/full_bowl_layout.h"
 #include "games/chips/peel/tools_layout.h"
 #include "games/chips/scenes.h"
 

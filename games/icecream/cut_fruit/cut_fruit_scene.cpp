@@ -46,6 +46,7 @@ void CutFruitScene::fruitDone() {
 }
 
 Sequence CutFruitScene::LevelCompleted() {
+    bowl->show(std::span(record().SlicedFruit).first(size_t(record().FruitsToCut)));
     co_await seconds(1);
     buttonNext->setActive(true);
 }

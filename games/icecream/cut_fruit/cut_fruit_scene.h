@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/cutting/cutting_board.h"
+#include "common/cutting/slice_bowl.h"
 #include "shell/scene_controller.h"
 #include "shell/state/icecream_data.h"
 
@@ -12,6 +12,7 @@ public:
     CutFruitScene() { receive("MenuItemClicked", &CutFruitScene::MenuItemClicked); }
 
     Ref<CuttingBoard> board;
+    Ref<SliceBowl> bowl;
     /// Has the bool "bShow".
     Ref<Animator> animBottomMenu;
     /// The menu's row, and its last two items.

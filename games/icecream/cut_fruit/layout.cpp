@@ -38,6 +38,7 @@ void buildCutFruit(Node& root) {
     board.onFruitArriving.add(call(frame.tutorial, &Tutorial::ShowTutorial, 1));
     board.onFruitDone.add(call(scene, &CutFruitScene::fruitDone));
     scene.board = board;
+    scene.bowl = addSliceBowl(board);
 
     homeButton(frame, call(scene, &CutFruitScene::ButtonHomeClicked));
     scene.buttonNext = nextButton(frame, call(scene, &CutFruitScene::ButtonNextClicked));

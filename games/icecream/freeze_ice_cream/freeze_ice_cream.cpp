@@ -54,6 +54,7 @@ void FreezeIceCream::CloseFreezer() {
 }
 
 Sequence FreezeIceCream::CFreezing() {
+    animFreezerHolder->play("Closer");
     co_await freezer->freeze();
     imageFIll->setSprite(frozenFill);
     rime->setActive(true);

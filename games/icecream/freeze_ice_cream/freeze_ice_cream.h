@@ -21,6 +21,8 @@ public:
     /// The glitter on the frozen base.
     Ref<Node> rime;
     Ref<Freezer> freezer;
+    /// Has the state "Closer", which shows the freezer from close by for as long as its door is shut.
+    Ref<Animator> animFreezerHolder;
     Ref<Node> FreezerEndPosition, FrozenBowlEndPos;
 
     /// For one, two and three balls; each is alone on its stand.

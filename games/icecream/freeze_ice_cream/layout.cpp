@@ -32,6 +32,14 @@ void addBowl(const SceneFrame& frame, FreezeIceCream& scene, Vec2 at, Node& shel
     scene.IceCreamBowlHolder = item;
 }
 
+/// Fills the worktop that the bowl has left, and is back as the door opens.
+Clip comingCloser(Node& holder) {
+    constexpr float scale = 1.36f;
+    constexpr Vec2 near{27, -230};
+    return {{keys::position(holder, {{0.4f, Vec2{}}, {1.2f, near}, {5, near}, {5.7f, Vec2{}}}),
+             keys::scale(holder, {{0.4f, 1}, {1.2f, scale}, {5, scale}, {5.7f, 1}})}};
+}
+
 /// The holder's origin is on the worktop.
 Serving addStandingServing(Node& holder, int balls) {
     const bool cone = balls < 3;
@@ -74,8 +82,10 @@ void buildFreezeIceCream(Node& root) {
     for (int balls = 1; Serving & serving : scene.IceCream)
         serving = addStandingServing(*scene.iceCreamHolder, balls++);
 
-    constexpr Vec2 freezerAt{-20, 60}, bowlAt{0, -400}, frozenBowlAt{-136, -410};
-    scene.freezer = addFreezer(frame.play, freezerAt);
+    constexpr Vec2 freezerAt{-20, 60}, bowlAt{0, -400}, frozenBowlAt{-144, -410};
+    Node& holder = frame.play.addChild({.name = "FreezerHolder"});
+    scene.freezer = addFreezer(holder, freezerAt);
+    scene.animFreezerHolder = holder.add<Animator>().state("Rest").state("Closer", comingCloser(holder));
     scene.FreezerEndPosition = marker(frame.play, {920, freezerAt.y}, "FreezerEndPosition");
     Node& shelf = marker(frame.play, freezerAt + Vec2{0, freezerShelf + bowlDepth / 2}, "FreezerShelf");
     scene.FrozenBowlEndPos = marker(frame.play, frozenBowlAt, "FrozenBowlEndPos");
@@ -83,7 +93,7 @@ void buildFreezeIceCream(Node& root) {
 
     IceCreamScoop& scoop = addScoop(frame.play);
     scene.iceCreamScoop = scoop;
-    scene.scoopPos = {marker(frame.play, {700, -400}), marker(frame.play, {196, -420}, "ScoopP1")};
+    scene.scoopPos = {marker(frame.play, {700, -400}), marker(frame.play, {188, -420}, "ScoopP1")};
     scoop.ScoopP1 = scene.scoopPos[1];
     scoop.TargetPoint1 = marker(frame.play, frozenBowlAt, "TargetPoint1");
 

@@ -14,6 +14,9 @@ namespace parts = art::icecream::mixing;
 /// The middle of the bowl's rim, and from there down to its foot and to the base's surface.
 constexpr Vec2 rim{0, -60};
 constexpr float bowlDepth = 290, surface = -34;
+/// The rim and the bowl's scale once the ingredients are gone.
+constexpr Vec2 closeRim{0, -250};
+constexpr float closeScale = 1.25f;
 
 void addBowlStates(MixFill& scene, Node& bowl) {
     Node& liquid = scene.MixIngredientdHolder->addChild({.name = "Milk", .art = parts::liquid, .scale = 0});
@@ -43,6 +46,9 @@ void addBowlStates(MixFill& scene, Node& bowl) {
 /// Returns the holder for the fruit.
 Node& addBowl(const SceneFrame& frame, MixFill& scene) {
     Node& holder = frame.play.addChild({.name = "BowlHolder", .at = rim});
+    scene.animBowlHolder =
+        holder.add<Animator>().state("Rest").state("Closer", {{keys::position(holder, {{0.3f, rim}, {1.2f, closeRim}}),
+                                                               keys::scale(holder, {{0.3f, 1}, {1.2f, closeScale}})}});
     groundShadow(holder, {0, 6 - bowlDepth}, 380);
     Node& bowl = holder.addChild({.name = "BowlAnimationHolder"});
     bowl.addChild({.name = "BowlBack", .art = parts::bowlBack});
@@ -59,7 +65,8 @@ Node& addBowl(const SceneFrame& frame, MixFill& scene) {
     Node& fruit = scene.cgIngredientsParent->addChild({.name = "Fruit"});
     fruit.add<Collider>(Shape::line({{-200, 700}, {-180, -40}, {-90, -76}, {90, -76}, {180, -40}, {200, 220}}));
 
-    scene.MixerHolder = bowl.addChild({.name = "MixerHolder"});
+    // A tool is the same size in the bowl as out of it.
+    scene.MixerHolder = bowl.addChild({.name = "MixerHolder", .scale = 1 / closeScale});
     scene.psSplashes = bowl.addChild({.name = "Splashes", .at = {0, surface}})
                            .add<Particles>(ParticlesDef{.art = {art::ui::effects::dot},
                                                         .rate = 26,
@@ -92,8 +99,8 @@ Mixer& addTool(Node& wall, const MixFill& scene, NodeDef def, Vec2 hook, Vec2 ti
 /// Returns where the whisk is taken.
 Node& addTools(const SceneFrame& frame, const MixFill& scene) {
     Node& wall = frame.play.addChild({.name = "Tools"});
-    marker(wall, rim + Vec2{-150, 130}, "LimitTopLeft");
-    marker(wall, rim + Vec2{150, -76}, "LimitBotomRight");
+    marker(wall, closeRim + Vec2{-150, 130} * closeScale, "LimitTopLeft");
+    marker(wall, closeRim + Vec2{150, -76} * closeScale, "LimitBotomRight");
 
     Mixer& whisk = addTool(wall, scene, {.name = "Whisk", .art = parts::whisk, .at = {-328, 50}}, {0, 136}, {0, -96});
     whisk.DragRotation = -14;
@@ -123,16 +130,16 @@ void buildMixFill(Node& root) {
     Node& spout = marker(frame.play, rim + Vec2{0, 210}, "PourPoint");
     Node& milk = addIngredients(frame.play.addChild({.name = "Ingredients"}), spout, 210 - surface + 16);
 
-    Node& fruitPlace = marker(frame.play, {dishPourReach, 330}, "DishFruitEndPosition");
+    // On the window sill.
+    Node& fruitPlace = marker(frame.play, {130, 306}, "DishFruitEndPosition");
     const Dish dish = addDish(frame.play, {.name = "DishFruit", .at = {720, 200}});
     dish.root.setActive(false);
     scene.dishFruit = makeTapToPour(dish, fruitPlace, fruitHolder);
     scene.psLevelCompleted = celebration(frame.menus);
 
-    Node& bowl = marker(frame.play, rim);
-    frame.addHint(milk, bowl);
+    frame.addHint(milk, marker(frame.play, rim));
     frame.addHint(fruitPlace);
-    frame.addHint(whisk, bowl);
+    frame.addHint(whisk, marker(frame.play, closeRim));
 
     addWayHome(frame, scene);
     scene.animButtonNext = nextButton(frame, call(scene, &MixFill::ButtonNextClicked)).get<Animator>();

@@ -71,6 +71,7 @@ Sequence MixFill::WaitNextPhase(int phase) {
         animBowl->play("InsertSirup");
         sounds().StopAndPlay_Sound(Sound::SirupSound);
     } else {
+        animBowlHolder->play("Closer");
         dishFruit->node().setActive(true);
         dishFruit->start(dishFruit->InsertFruits());
         tutorial().ShowTutorial(1);

@@ -12,6 +12,8 @@ public:
     MixFill() { receive("NextPhase", &MixFill::NextPhase); }
 
     Ref<Animator> animButtonNext, animBowl;
+    /// Has the state "Closer", which brings the bowl to where the ingredients stood.
+    Ref<Animator> animBowlHolder;
     Ref<DishFruits> dishFruit;
     /// The base, and what shows it.
     Ref<Image> imgDough;

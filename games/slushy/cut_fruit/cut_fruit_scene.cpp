@@ -8,7 +8,7 @@ constexpr std::array maxFruits{3, 2, 2, 5, 2, 5, 4, 2, 2, 2};
 
 Sequence CutFruitScene::arrive() {
     requestInterstitialOnVivo();
-    const int selectedFruit = std::max(record().selectedFlavor, 1) - 1;
+    selectedFruit = std::max(record().selectedFlavor, 1) - 1;
     transition().ShowScene();
     co_await seconds(1);
     co_await board->beginCutting(selectedFruit, maxFruits.at(size_t(selectedFruit)));
@@ -19,6 +19,7 @@ Sequence CutFruitScene::arrive() {
 
 Sequence CutFruitScene::LevelCompleted() {
     blocker().SetBlockAll(true);
+    bowl->show(std::array{selectedFruit + 1});
     co_await seconds(1);
     moveOnTo("MixSlush1");
 }

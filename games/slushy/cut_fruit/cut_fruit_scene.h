@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/cutting/cutting_board.h"
+#include "common/cutting/slice_bowl.h"
 #include "games/slushy/slushy_scene.h"
 
 namespace kitchen::Frostwick {
@@ -11,6 +11,7 @@ public:
     CutFruitScene() { homeStopsTime = true; }
 
     Ref<CuttingBoard> board;
+    Ref<SliceBowl> bowl;
 
     void fruitDone() { start(LevelCompleted()); }
     /// This scene alone leaves without an interstitial.
@@ -21,6 +22,9 @@ private:
 
     Sequence arrive();
     Sequence LevelCompleted();
+
+    /// From 0.
+    int selectedFruit = 0;
 };
 
 } // namespace kitchen::Frostwick

@@ -12,6 +12,7 @@ void buildCutFruit(Node& root) {
     auto& scene = frame.camera.add<CutFruitScene>();
     scene.board = cuttingBoard(frame, {0, -104});
     addFruits(*scene.board, trueFruits.size());
+    scene.bowl = addSliceBowl(*scene.board);
     scene.board->onFruitDone.add(call(scene, &CutFruitScene::fruitDone));
     addWayHome(frame, scene);
 }

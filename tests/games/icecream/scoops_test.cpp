@@ -53,7 +53,7 @@ TEST_F(Scoops, TheWhiskMustMoveSidewaysAndTheHandMixerNeedNot) {
     const MixFill& scene = app.controller<MixFill>();
     const auto dip = [&](const char* name) {
         Mixer& tool = app.stage.get(name).get<Mixer>();
-        finger.carry(tool.node(), tool.TestPoint, {0, -0.3f});
+        finger.carry(tool.node(), tool.TestPoint, {0, -1.6f});
         app.run(0.3f);
         return scene.mixingTime;
     };

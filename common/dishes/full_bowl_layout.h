@@ -2,7 +2,7 @@
 
 #include "framework/widgets/effects.h"
 
-namespace kitchen::Crunchley {
+namespace kitchen {
 
 /// What a scene's work has come to. It pops up, twinkling, `delay` seconds after it comes on.
 inline Node& addFullBowl(Node& parent, Art art, Vec2 at, float scale, float delay = 0) {
@@ -12,4 +12,4 @@ inline Node& addFullBowl(Node& parent, Art art, Vec2 at, float scale, float dela
     return bowl;
 }
 
-} // namespace kitchen::Crunchley
+} // namespace kitchen
