@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <map>
@@ -11,6 +13,22 @@
 #include "engine/platform/folders.h"
 
 namespace kitchen {
+namespace {
+
+bool openDevice() {
+    // Without a sound card, the system's sound library prints a page of complaints where our one warning will do.
+    const int terminal = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    // In the very format of the baked sounds, so that loading one converts nothing.
+    const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                        Mix_OpenAudioDevice(SoundClip::sampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0;
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    close(nowhere);
+    return opened;
+}
+
+} // namespace
 
 struct Mixdown::Device {
     std::map<std::string_view, Mix_Chunk*> chunks;
@@ -40,9 +58,7 @@ struct Mixdown::Device {
 
 Mixdown::Mixdown(bool audible) {
     if (!audible) return;
-    // In the very format of the baked sounds, so that loading one converts nothing.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(SoundClip::sampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
+    if (!openDevice()) {
         log::warning("no sound device ({}); playing silently", SDL_GetError());
         return;
     }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/core/log.h"
+
 namespace kitchen {
 namespace {
 
@@ -24,6 +26,10 @@ std::string assetPath(std::string_view name) {
     return folder + std::string(name);
 }
 
-std::string userDataFolder() { return take(SDL_GetPrefPath("", "frostwick")); }
+std::string userDataFolder() {
+    std::string folder = take(SDL_GetPrefPath("", "frostwick"));
+    if (folder.empty()) log::warning("no folder for saved values ({}); playing on without saving", SDL_GetError());
+    return folder;
+}
 
 } // namespace kitchen

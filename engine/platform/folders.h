@@ -7,7 +7,7 @@ namespace kitchen {
 
 /// A baked file, found from the program's own place: in the build folder or where it was installed.
 std::string assetPath(std::string_view name);
-/// Where this user's saved values belong; empty if the system has no such place.
+/// Where this user's saved values belong; empty, with a warning, if that folder cannot be made.
 std::string userDataFolder();
 
 } // namespace kitchen

@@ -14,7 +14,7 @@ constexpr size_t heapSlackKilobytes = 1024;
 } // namespace
 
 void Census::afterFrame() {
-    if (app_.stage.clock.frame % 120 == 0) app_.stage.renderer().screenshot();
+    if (app_.stage.clock.frame % 600 == 0) app_.stage.renderer().screenshot();
 }
 
 void Census::closeRound(int round, bool last) {
