@@ -65,11 +65,12 @@ void ScrollRectSnapController::onFrame() {
     scaleNeighbours();
     if (lerping) glide();
 
-    const auto isAwayFrom = [&](int item) {
-        return std::abs(node().position[axis()] - snapPosition(item)) > spacing / 2;
+    // Signed, so that a list pulled beyond an end keeps that end's button grey.
+    const auto wayPast = [&](int item) {
+        return (horizontalList ? 1.0f : -1.0f) * (snapPosition(item) - node().position[axis()]);
     };
-    setUsable(backwardButton, isAwayFrom(0));
-    setUsable(forwardButton, isAwayFrom(count() - 1));
+    setUsable(backwardButton, wayPast(0) > spacing / 2);
+    setUsable(forwardButton, wayPast(count() - 1) < -spacing / 2);
 }
 
 void ScrollRectSnapController::scaleNeighbours() {

@@ -83,7 +83,7 @@ Button& soundButton(Node& parent, ButtonDef def) {
     Button& made = button(parent, def);
     auto& flipper = made.node().add<SoundSwitch>();
     flipper.SoundOn = made.face->addChild({.name = "SoundOn", .art = faces::soundOn});
-    flipper.SoundOff = made.face->addChild({.name = "SoundOff", .art = faces::soundOff});
+    flipper.SoundOff = made.face->addChild({.name = "SoundOff", .art = faces::soundOff, .active = false});
     made.onClick.add(call(flipper, &SoundSwitch::btnSoundClicked));
     return made;
 }

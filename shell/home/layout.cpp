@@ -1,7 +1,6 @@
-#include "baked/art/chips/rooms.h"
 #include "baked/art/cotton/rooms.h"
+#include "baked/art/shell/homes.h"
 #include "baked/art/shell/rewards.h"
-#include "baked/art/ui/rooms.h"
 #include "baked/art/ui/treats.h"
 #include "framework/menus/rate.h"
 #include "framework/widgets/widgets.h"
@@ -71,7 +70,7 @@ Node& ratePopUp(const SceneFrame& frame) {
 } // namespace
 
 void Icecream::buildHome(Node& root) {
-    const SceneFrame frame = beginScene(root, {.game = Game::Icecream, .background = art::ui::rooms::parlour});
+    const SceneFrame frame = beginScene(root, {.game = Game::Icecream, .background = art::shell::homes::parlour});
     auto& home = frame.camera.add<HomeScene>();
     root.addChild({.name = "Shop"}).add<Shop>();
     root.addChild({.name = "UnlockItems"}).add<UnlockItems>();
@@ -83,7 +82,7 @@ void Icecream::buildHome(Node& root) {
 }
 
 void Crunchley::buildHome(Node& root) {
-    const SceneFrame frame = beginScene(root, {.game = Game::Crunchley, .background = art::chips::rooms::factory});
+    const SceneFrame frame = beginScene(root, {.game = Game::Crunchley, .background = art::shell::homes::factory});
     auto& home = frame.camera.add<HomeScene>();
     furnish(frame, home, art::ui::treats::chips);
     home.ButtonRate = rateButton(frame, {});

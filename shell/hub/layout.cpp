@@ -18,7 +18,7 @@ void addPrivacyPanel(const SceneFrame& frame, HomeScene& hub, Privacy& privacy) 
         panel(root, {.title = "Privacy", .size = {700, 860}, .onClose = call(privacy, &Privacy::OnRivacyHide)});
     label(content, {.text = "Frostwick Kitchen keeps a few things on this device:\n\n"
                             "whether the sound is on, how often and when the game was played, the day of the daily "
-                            "reward, which hints were shown, and how full the slushy machine is.\n\n"
+                            "reward, which hints were shown, and the slushy flavours left.\n\n"
                             "It asks for no name, keeps no pictures, and sends none of this anywhere.",
                     .fontSize = 35,
                     .width = 580});

@@ -101,7 +101,7 @@ void addServices(Node& root) {
 void buildIntro(Node& root) {
     addServices(root);
     root.addChild({.name = "Backdrop", .art = startup::backdrop});
-    Node& logo = root.addChild({.name = "Logo", .art = startup::logo});
+    Node& logo = root.addChild({.name = "Logo", .art = startup::logo, .scale = 0.6f});
     Particles& sparkles = sparkleBurst(root, {});
 
     Clip intro{.tracks = {keys::scale(logo, {{0, 0.6f}, {0.5f, 1, Ease::Back}}),
@@ -109,7 +109,8 @@ void buildIntro(Node& root) {
                .events = {{0.25f, call(sparkles, &Particles::play)},
                           {1.9f, call(logo.add<IntroLoading>(), &IntroLoading::LoadSpashScreen)}}};
     for (float rise = 1; Ref<Node> place : treatParade(root)) {
-        intro.tracks.push_back(keys::y(*place, {{rise, -950}, {rise + 0.5f, place->position.y, Ease::Back}}));
+        const float rest = std::exchange(place->position.y, -950.0f);
+        intro.tracks.push_back(keys::y(*place, {{rise, place->position.y}, {rise + 0.5f, rest, Ease::Back}}));
         rise += 0.1f;
     }
     logo.add<Animator>().state("Intro", intro);

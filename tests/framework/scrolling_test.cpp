@@ -30,6 +30,10 @@ TEST_F(Scrolling, ASnappingListStepsDragsAndCentresItsItem) {
             EXPECT_EQ(list->node().child(item + 1).scale.x, 0.7f);
             EXPECT_EQ(list->backwardButton->interactable, item > 0);
         };
+        finger.press(Vec2{0, 0});
+        finger.moveTo(horizontal ? Vec2{2, 0} : Vec2{0, -2});
+        EXPECT_FALSE(list->backwardButton->interactable) << "pulled beyond the first item";
+        finger.lift();
         list->BackwardButtonPressed();
         expectCentred(0);
         list->ForwardButtonPressed();

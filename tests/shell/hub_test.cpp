@@ -40,6 +40,22 @@ TEST(Hub, ReadsTheChannelFromTheIdentifier) {
     }
 }
 
+TEST(Banners, OfTheChooserAndTheEatenCottonFollowTheChannelAndHomeScreensHaveNone) {
+    constexpr const char *native = "InitNativeBanner true", *ordinary = "AddBannerAds 1";
+    for (const auto& [appId, chooser, cotton] : {std::array{"a.oppo", native, native},
+                                                 {"a.mi", ordinary, ordinary},
+                                                 {"a.jinli", ordinary, native},
+                                                 {"a.vivo", ordinary, ordinary},
+                                                 {"a.other", ordinary, native}}) {
+        TestApp app({.appId = appId});
+        for (const char* scene : {"SelectScene", "HomeScene", "HomeSceneChips", "HomeSceneCandy", "Gameplay2Candy"}) {
+            app.open(scene);
+            app.run(2);
+        }
+        EXPECT_THAT(app.host.calls, ElementsAre(chooser, cotton)) << appId;
+    }
+}
+
 TEST(Hub, PlayWaitsForTheStoreAccount) {
     for (const auto& [appId, ask, logIn] :
          {std::array{"a.vivo", "GetLoginFlag", "loginVivoAccount"}, {"a.oppo", "GetIsDoLogin", "DoLogin"}}) {

@@ -16,7 +16,7 @@ public:
     void act() override {
         const auto& hub = controller<Frostwick::HomeScene>();
         if (hub.privacyObj->active()) {
-            app.run(0.6f);
+            app.run(1.5f);
             finger.tap(hub._OpinionBtn->node());
         } else if (goal.game || !tour(hub)) {
             // Elsewhere Play opens the cotton candy, and the chooser lies behind the ice creams.
@@ -29,8 +29,10 @@ public:
 private:
     /// False once every button has been tried.
     bool tour(const Frostwick::HomeScene& hub) {
-        if (tapOnce("ButtonSound")) return true;
-        if (!stage.shared<SoundSwitches>().soundOn) return finger.tap("ButtonSound"), true;
+        // Off and on again, going by the switch itself: the start-up sequence can swallow a tap.
+        const bool soundOn = stage.shared<SoundSwitches>().soundOn;
+        if (!soundOn) goal.done.insert("sound off");
+        if (!soundOn || !goal.done.contains("sound off")) return finger.tap("ButtonSound"), true;
         return (hub.OpinionBtn->node().active() && tapOnce("ButtonPrivacy")) ||
                (hub.moreGameObj->active() && tapOnce("ButtonMoreGames"));
     }
