@@ -104,7 +104,7 @@ void addSticks(Node& booth, Gameplay& game) {
 Gameplay::FlavorChoice addFlavorJar(Node& slot, const Flavor& flavor, bool colorful) {
     Node& item = slot.addChild({.name = "Item"});
     const auto [body, lid, cream, label] = addJar(item, flavor.sugar, flavor.label);
-    ParticlesDef fountain{.art = {effects::dot},
+    ParticlesDef fountain{.art = {machine::grain},
                           .colors = colorful ? magicColors() : std::vector{white},
                           .rate = 110,
                           .area = {70, 0},

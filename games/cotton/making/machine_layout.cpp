@@ -1,6 +1,5 @@
 #include "baked/art/cotton/floss.h"
 #include "baked/art/cotton/machine.h"
-#include "baked/art/ui/effects.h"
 #include "games/cotton/making/layout.h"
 
 namespace kitchen::Whirlby {
@@ -54,7 +53,7 @@ Jar addPouringJar(Node& machine, Gameplay& game) {
     game.FlavorCream = jar.sugar;
     game.JarText = jar.label;
 
-    ParticlesDef pour{.art = {art::ui::effects::dot},
+    ParticlesDef pour{.art = {parts::grain},
                       .rate = 240,
                       .duration = 2.3f,
                       .area = {30, 6},
