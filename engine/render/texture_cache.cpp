@@ -28,7 +28,9 @@ Region TextureCache::find(const Sprite& sprite, float shrink) {
     const Art& art = sprite.art();
     const bool small = art.hasSmallCopy && shrink > 1.35f;
     if (small) shrink /= 1.5f;
-    const int halvings = shrink > 4.4f ? 2 : shrink > 2.2f ? 1 : 0;
+    // Specks that grow and shrink keep to one copy, or they would be spread over the atlas pages and split the batch.
+    const bool speck = art.bounds.width * art.bounds.height < 6000;
+    const int halvings = speck ? 0 : shrink > 4.4f ? 2 : shrink > 2.2f ? 1 : 0;
     const std::tuple key(art.name, small, halvings);
     auto found = art_.find(key);
     if (found == art_.end()) {
