@@ -47,7 +47,10 @@ float coverage(sampler2D mask, vec4 area, vec2 at) {
 }
 #endif
 void main() {
-    vec4 color = texture2D(pictures[0], vUv) * vColor;
+    vec4 color = vColor;
+#if TEXTURED
+    color *= texture2D(pictures[0], vUv);
+#endif
 #if MASKS > 0
     color *= coverage(pictures[1], maskAreas[0], vMask[0]);
 #endif
@@ -57,8 +60,8 @@ void main() {
     gl_FragColor = color;
 })";
 
-void attachShader(GLuint program, GLenum kind, const char* source, int maskCount) {
-    const std::string text = fmt::format("#version 100\n#define MASKS {}\n{}", maskCount, source);
+void attachShader(GLuint program, GLenum kind, const char* source, const Batcher::State& state) {
+    const std::string text = fmt::format("#version 100\n#define MASKS {}\n#define TEXTURED {:d}\n{}", state.maskCount, state.texture != 0, source);
     const char* start = text.c_str();
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &start, nullptr);
@@ -75,13 +78,13 @@ Batcher::~Batcher() {
     for (const Program& program : programs_) glDeleteProgram(program.id);
 }
 
-const Batcher::Program& Batcher::programFor(int maskCount) {
-    Program& program = programs_[size_t(maskCount)];
+const Batcher::Program& Batcher::programFor(const State& state) {
+    Program& program = programs_[size_t(2 * state.maskCount + (state.texture != 0))];
     if (program.id) return program;
 
     const GLuint id = glCreateProgram();
-    attachShader(id, GL_VERTEX_SHADER, vertexShader, maskCount);
-    attachShader(id, GL_FRAGMENT_SHADER, fragmentShader, maskCount);
+    attachShader(id, GL_VERTEX_SHADER, vertexShader, state);
+    attachShader(id, GL_FRAGMENT_SHADER, fragmentShader, state);
     for (GLuint slot = 0; const char* name : {"position", "uv", "color"}) glBindAttribLocation(id, slot++, name);
     glLinkProgram(id);
     GLint linked = 0;
@@ -93,7 +96,7 @@ const Batcher::Program& Batcher::programFor(int maskCount) {
     }
     glUseProgram(id);
     constexpr GLint units[]{0, 1, 2};
-    glUniform1iv(glGetUniformLocation(id, "pictures"), 1 + maskCount, units);
+    glUniform1iv(glGetUniformLocation(id, "pictures"), 1 + state.maskCount, units);
     return program = {id, glGetUniformLocation(id, "view"), glGetUniformLocation(id, "maskRows"),
                       glGetUniformLocation(id, "maskAreas")};
 }
@@ -132,7 +135,7 @@ int Batcher::flush(Rect view, Rect viewport) {
     const auto toPixel = [&](Vec2 point) { return IVec2(glm::round(viewport.at((point - view.low()) / view.size()))); };
 
     for (const auto& [state, bounds, vertices] : std::span(batches_).first(batchCount_)) {
-        const Program& program = programFor(state.maskCount);
+        const Program& program = programFor(state);
         glUseProgram(program.id);
         glUniform4f(program.view, view.x, view.y, view.width, view.height);
 

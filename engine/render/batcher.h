@@ -21,6 +21,7 @@ public:
 
     /// What the quads of one call have in common.
     struct State {
+        /// 0 draws plain colour.
         unsigned texture = 0;
         bool blend = true;
         /// Canvas units.
@@ -55,12 +56,13 @@ private:
     };
 
     Batch& batchFor(const State& state, Rect bounds);
-    const Program& programFor(int maskCount);
+    const Program& programFor(const State& state);
 
     /// Spent batches keep their memory, so a steady picture allocates nothing.
     std::vector<Batch> batches_;
     size_t batchCount_ = 0;
-    std::array<Program, mostMasks + 1> programs_{};
+    /// For each number of masks, one without a texture and one with.
+    std::array<Program, 2 * (mostMasks + 1)> programs_{};
 };
 
 } // namespace kitchen

@@ -65,8 +65,11 @@ void ScenePainter::emit(Region region, const Affine& place, Rect rect, Color col
 
 void ScenePainter::quad(const Sprite& sprite, const Affine& place, Rect rect, Color color, Rect part) {
     if (color.a < leastAlpha || rect.width == 0 || rect.height == 0) return;
-    if (!place.bounds(rect).overlaps(state_.clip)) return;
-    emit(regionOf(sprite, place, rect.size() / part.size()), place, rect, color, part);
+    const Rect bounds = place.bounds(rect);
+    if (!bounds.overlaps(state_.clip)) return;
+    // A shade over the whole scene is worth a draw call of its own, to be spared reading a texture.
+    const bool plain = sprite.art().name == solid.name && bounds.height >= canvasHeight;
+    emit(plain ? Region{.core = unitSquare} : regionOf(sprite, place, rect.size() / part.size()), place, rect, color, part);
 }
 
 void ScenePainter::text(const Lettering& lettering, const Affine& place, Color color) {

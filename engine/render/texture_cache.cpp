@@ -79,12 +79,15 @@ Region TextureCache::upload(const std::shared_ptr<Texture>& texture) {
 }
 
 void TextureCache::tidy(int64_t frame, bool newScene) {
+    // A new scene keeps the curtain: what the last picture showed, backgrounds aside.
+    const int64_t oldest = newScene ? frame_ : frame - patience;
     frame_ = frame;
     std::erase_if(uploads_, [&](auto& entry) { return newScene || entry.second.source.expired(); });
     if (pagesInUse_ == 0) pagesInUse_ = std::max(atlas_.pageCount(), 1);
     const bool clearAtlas = newScene || atlas_.pageCount() > pagesInUse_ + 1;
     const auto isStale = [&](const auto& entry) {
-        return entry.second.own ? newScene || entry.second.lastDrawn < frame - patience : clearAtlas;
+        const Entry& held = entry.second;
+        return held.own ? held.lastDrawn < oldest || (newScene && held.region.opaque) : clearAtlas;
     };
     std::erase_if(art_, isStale);
     std::erase_if(texts_, isStale);

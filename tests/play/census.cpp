@@ -9,7 +9,7 @@ namespace kitchen::test {
 namespace {
 
 /// The rounds make different choices, and the buffers and the driver's caches that those fill level off slowly.
-constexpr size_t heapSlackKilobytes = 1024;
+constexpr size_t heapSlackKilobytes = 256;
 
 } // namespace
 
@@ -19,13 +19,21 @@ void Census::afterFrame() {
 
 void Census::closeRound(int round, bool last) {
     Stage& stage = app_.stage;
-    // Long enough for the pictures that were only passing, such as the curtain, to be let go.
-    app_.run(6);
     app_.host.calls.clear();
     app_.soundsPlayed.clear();
+    // Long enough for the pictures that were only passing, such as the curtain, to be let go.
+    app_.run(6);
+    stage.renderer().screenshot();
 
-    const struct mallinfo2 heap = mallinfo2();
-    Counts now{.textures = stage.renderer().textureCount(), .heapKilobytes = (heap.uordblks + heap.hblkhd) / 1024};
+    // The graphics driver holds on to the buffers of its last few pictures, so the least of several counts.
+    Counts now{.heapKilobytes = SIZE_MAX};
+    for (int picture = 0; picture < 12; ++picture) {
+        stage.renderer().capture({}, {}, {16, 16});
+        stage.renderer().finish();
+        const struct mallinfo2 heap = mallinfo2();
+        now.heapKilobytes = std::min(now.heapKilobytes, (heap.uordblks + heap.hblkhd) / 1024);
+    }
+    now.textures = stage.renderer().textureCount();
     stage.root().visit([&](const Node& node) { now.objects += 1 + node.components().size(); });
     fmt::print("round {}: {} objects, {} textures, {} kB of heap\n", round, now.objects, now.textures,
                now.heapKilobytes);
