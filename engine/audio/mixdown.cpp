@@ -92,6 +92,16 @@ void Mixdown::stop(const void* voice) {
     device_->voices[size_t(channel)] = nullptr;
 }
 
+void Mixdown::releaseUnused() {
+    if (!device_) return;
+    std::erase_if(device_->chunks, [&](const auto& entry) {
+        for (int channel = 0; channel < int(device_->voices.size()); ++channel)
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == entry.second) return false;
+        Mix_FreeChunk(entry.second);
+        return true;
+    });
+}
+
 void Mixdown::setPaused(bool paused) {
     if (device_) paused ? Mix_Pause(-1) : Mix_Resume(-1);
 }

@@ -30,6 +30,8 @@ public:
     void setVolume(const void* voice, float volume);
     void stop(const void* voice);
     void setPaused(bool paused);
+    /// Lets go of the clips that are not playing; they are read again when next asked for.
+    void releaseUnused();
 
 private:
     struct Device;

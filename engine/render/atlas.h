@@ -10,7 +10,7 @@ namespace kitchen {
 class Atlas final {
 public:
     static bool takes(const Texture& picture) {
-        return picture.width() < 1000 && picture.height() < 500 && picture.width() * picture.height() < 160'000;
+        return picture.width() < 700 && picture.height() < 500 && picture.width() * picture.height() < 160'000;
     }
 
     Region add(const Texture& premultiplied);
@@ -19,7 +19,7 @@ public:
     void clear();
 
 private:
-    static constexpr IVec2 pageSize{2048, 1024};
+    static constexpr IVec2 pageSize{1024, 1024};
 
     struct Shelf {
         int page, y, height, used = 0;

@@ -61,7 +61,8 @@ void main() {
 })";
 
 void attachShader(GLuint program, GLenum kind, const char* source, const Batcher::State& state) {
-    const std::string text = fmt::format("#version 100\n#define MASKS {}\n#define TEXTURED {:d}\n{}", state.maskCount, state.texture != 0, source);
+    const std::string text = fmt::format("#version 100\n#define MASKS {}\n#define TEXTURED {:d}\n{}", state.maskCount,
+                                         state.texture != 0, source);
     const char* start = text.c_str();
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &start, nullptr);

@@ -69,7 +69,8 @@ void ScenePainter::quad(const Sprite& sprite, const Affine& place, Rect rect, Co
     if (!bounds.overlaps(state_.clip)) return;
     // A shade over the whole scene is worth a draw call of its own, to be spared reading a texture.
     const bool plain = sprite.art().name == solid.name && bounds.height >= canvasHeight;
-    emit(plain ? Region{.core = unitSquare} : regionOf(sprite, place, rect.size() / part.size()), place, rect, color, part);
+    emit(plain ? Region{.core = unitSquare} : regionOf(sprite, place, rect.size() / part.size()), place, rect, color,
+         part);
 }
 
 void ScenePainter::text(const Lettering& lettering, const Affine& place, Color color) {

@@ -164,6 +164,7 @@ void Stage::replaceScene() {
     store.save();
     pointer_->reset();
     renderer_->releaseUnused();
+    audio_->releaseUnused();
 
     sceneName_ = std::move(name);
     ++sceneSerial_;
