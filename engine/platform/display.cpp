@@ -1,7 +1,6 @@
 #include "engine/platform/display.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <stdexcept>
 
@@ -55,12 +54,6 @@ struct Display::Native {
 };
 
 Display::Display(const DisplayDef& def) : native_(std::make_unique<Native>()) {
-#ifdef __GLIBC__
-    // Left to itself, the allocator learns to keep blocks the size of a picture, and tens of megabytes never go back.
-    // Smaller ones are worth keeping for the next picture.
-    mallopt(M_MMAP_THRESHOLD, 512 << 10);
-    mallopt(M_TRIM_THRESHOLD, 2 << 20);
-#endif
     if (def.hidden) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

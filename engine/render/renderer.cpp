@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include "engine/platform/display.h"
+#include "engine/platform/memory.h"
 #include "engine/render/pixel_ops.h"
 #include "engine/render/scene_painter.h"
 #include "engine/scene/stage.h"
@@ -19,7 +20,7 @@ void clearTo(Color color) {
 
 } // namespace
 
-Renderer::Renderer(Stage& stage, Display* display) : stage_(stage), display_(display) {}
+Renderer::Renderer(Stage& stage, Display* display) : stage_(stage), display_(display) { returnLargeBlocksAtOnce(); }
 
 Renderer::~Renderer() {
     // The painter's textures belong to this context, which need not be the current one.
@@ -35,7 +36,8 @@ void Renderer::begin() {
     ++pictures_;
     display_->makeCurrent();
     if (!painter_) painter_ = std::make_unique<ScenePainter>();
-    painter_->textures.tidy(stage_.clock.frame, std::exchange(newScene_, false));
+    painter_->textures.tidy(stage_.clock.frame, newScene_);
+    if (std::exchange(newScene_, false)) returnFreeMemory();
 }
 
 void Renderer::drawToDisplay() {

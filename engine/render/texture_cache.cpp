@@ -7,7 +7,7 @@ namespace kitchen {
 namespace {
 
 /// A large picture that is not drawn for this many frames is let go.
-constexpr int64_t patience = 180;
+constexpr int64_t patience = 120;
 
 /// A missing file is logged once, and shows as nothing.
 template <class Load>
@@ -26,7 +26,8 @@ Region TextureCache::find(const Sprite& sprite, float shrink) {
     if (sprite.texture()) return upload(sprite.texture());
 
     const Art& art = sprite.art();
-    const bool small = art.hasSmallCopy && shrink > 1.35f;
+    // The small copy may be stretched a little, which does not show.
+    const bool small = art.hasSmallCopy && shrink > 1.25f;
     if (small) shrink /= 1.5f;
     // Specks that grow and shrink keep to one copy, or they would be spread over the atlas pages and split the batch.
     const bool speck = art.bounds.width * art.bounds.height < 6000;

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace kitchen {
+
+/// Left to itself, the allocator learns to keep blocks the size of a picture, and tens of megabytes never go back to
+/// the system. After this it keeps only small ones.
+void returnLargeBlocksAtOnce();
+/// Gives back the gaps that a scene has left in the heap.
+void returnFreeMemory();
+
+} // namespace kitchen
