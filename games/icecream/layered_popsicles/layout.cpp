@@ -35,7 +35,8 @@ Clip showingOff(Node& popsicle, Freezer& freezer, Node& rays) {
     const Vec2 held = (rays.position - trayAt) / zoom;
     return {.tracks = {keys::position(popsicle, {{0, {0, 0}}, {0.6f, {0, 640}}, {1.4f, held}}),
                        keys::rotation(popsicle, {{0.6f, 180}, {1.4f, 360, Ease::Back}}),
-                       keys::scale(popsicle, {{0.6f, 1}, {1.4f, 1 / zoom}}), freezerLeaving(freezer, freezerAt.x),
+                       keys::scale(popsicle, {{0.6f, 1}, {1.4f, 1 / zoom}}),
+                       keys::fill(popsicle.parent()->child("MoldBack"), {{0, 1}}), freezerLeaving(freezer, freezerAt.x),
                        keys::active(rays, {{0, false}, {0.9f, true}})},
             .events = {{0.6f, call(popsicle, &Node::moveToFront)},
                        {1.3f, call(sparkleBurst(popsicle, {}), &Particles::play)}}};
@@ -44,7 +45,7 @@ Clip showingOff(Node& popsicle, Freezer& freezer, Node& rays) {
 /// The popsicle is built upright, as it is captured, and hangs upside down in the mould.
 Scene::Mould addMould(Node& tray, float x) {
     Node& root = tray.addChild({.name = "Mold", .at = {x, 0}, .scale = mouldScale});
-    root.addChild({.name = "MoldBack", .art = parts::layeredMouldBack});
+    Node& back = addFilling(root, "MoldBack", parts::layeredMouldBack, 1).node();
     Node& popsicle = root.addChild({.name = "Popsicle", .rotation = 180});
     Node& stick = popsicle.addChild({.name = "StickHolder", .active = false});
     stick.add<Animator>().state(
@@ -52,24 +53,25 @@ Scene::Mould addMould(Node& tray, float x) {
     Scene::Mould mould{.stickHolder = stick};
     mould.shaft = stick.addChild({.name = "Shaft", .art = parts::shaft[0]}).image();
     mould.handle = stick.addChild({.name = "Stick", .art = parts::handles[0], .touchable = true}).image();
-    for (Ref<Image>& layer : mould.layers) layer = addFilling(popsicle, "Layer", parts::layeredBody, 0);
+    for (size_t i = 0; i < mould.layers.size(); ++i)
+        mould.layers[i] = addFilling(popsicle, "Layer", parts::tiers[i], 0);
     Node& frost = addFilling(popsicle, "Frost", parts::layeredFrost, 0).node();
     root.addChild({.name = "Glass", .art = parts::layeredMould, .touchable = true});
 
-    const auto rising = [&](float from, float to) {
-        return Clip{{keys::fill(mould.layers[0]->node(), {{0.15f, from}, {1, to, Ease::Linear}})}};
+    // The back of the mould is drawn only above the juice.
+    const auto rising = [&](size_t layer, float from, float to) {
+        return Clip{{keys::fill(mould.layers[layer]->node(), {{0.15f, 0}, {1, 1, Ease::Linear}}),
+                     keys::fill(back, {{0.15f, 1 - from}, {1.1f, 1 - to, Ease::Linear}})}};
     };
-    const auto frozen = [&](size_t layer, float share) {
-        return Clip{{keys::fill(mould.layers[layer]->node(), {{0, share}}), keys::fill(frost, {{0, share}})}};
-    };
+    const auto frozen = [&](float share) { return Clip{{keys::fill(frost, {{0, share}})}}; };
     mould.animator = root.add<Animator>()
                          .state("Empty")
-                         .state("phase1", rising(0, oneLayer))
-                         .state("phase1B", frozen(2, oneLayer))
-                         .state("phase2", rising(oneLayer, twoLayers))
-                         .state("phase2B", frozen(1, twoLayers))
-                         .state("phase3", rising(twoLayers, 1))
-                         .state("end", frozen(0, 1));
+                         .state("phase1", rising(2, 0, oneLayer))
+                         .state("phase1B", frozen(oneLayer))
+                         .state("phase2", rising(1, oneLayer, twoLayers))
+                         .state("phase2B", frozen(twoLayers))
+                         .state("phase3", rising(0, twoLayers, 1))
+                         .state("end", frozen(1));
     return mould;
 }
 
@@ -118,8 +120,8 @@ void addBottle(const SceneFrame& frame, Scene& scene) {
 void addCapture(Node& root, const Scene::Mould& source) {
     CaptureImagePopsicle& capture = addPopsicleCapture(root);
     capture.SourceFruits.assign(source.layers.begin(), source.layers.end());
-    for (const float share : {1.0f, twoLayers, oneLayer})
-        capture.CopyFruits.push_back(addFilling(*capture.SC_ImageRect, "Layer", parts::layeredBody, share));
+    for (const Art& tier : parts::tiers)
+        capture.CopyFruits.push_back(capture.SC_ImageRect->addChild({.name = "Layer", .art = tier}).image());
     capture.SC_ImageRect->addChild({.name = "Frost", .art = parts::layeredFrost});
 }
 

@@ -12,7 +12,7 @@ class MakeAndFreezePopsicle2 final : public IcecreamScene {
 public:
     struct Mould {
         Ref<Animator> animator;
-        /// The first rises with each pour. The third and then the second show up over it as their juices freeze.
+        /// From the rim down: the last is filled first.
         std::array<Ref<Image>, 3> layers;
         Ref<Node> stickHolder;
         Ref<Image> handle, shaft;
