@@ -60,4 +60,4 @@ with tempfile.TemporaryDirectory() as folder:
     print(f"processor while hidden: {processor_share_while_hidden(game):.1%} of one core")
 
     bare_peak, game_peak = peak_megabytes(bare), peak_megabytes([BUILD / "scene_bench", "memory"])
-    print(f"peak memory: {game_peak - bare_peak:.0f} MB above a bare window's {bare_peak:.0f} (aim: at most 80)")
+    print(f"peak memory: {game_peak - bare_peak:.1f} MB above a bare window's {bare_peak:.0f} (aim: at most 80)")

@@ -3,7 +3,8 @@
 namespace kitchen::test {
 
 void Player::leave() {
-    finger.tap("PopUpAreYouSure/AnimationHolder/Body/ContentHolder/ButtonYes") || finger.tap("ButtonHome");
+    finger.tap("PopUpAreYouSure/AnimationHolder/Body/ContentHolder/ButtonYes") || finger.tap("ButtonHome") ||
+        finger.tap("ButtonClose");
 }
 
 bool Player::tapOnce(std::string_view path) {

@@ -42,7 +42,8 @@ public:
 
     /// Does the next useful thing, or nothing if it has to wait. Called over and over while the scene takes touches.
     virtual void act() = 0;
-    /// Heads out of the game: the goal is reached, or lies in another game. The default uses Home and says Yes.
+    /// Heads out of the game: the goal is reached, or lies in another game. The default uses Home and says Yes,
+    /// closing a pop-up that is in the way.
     virtual void leave();
     /// Pop-ups that the player does not claim are closed for it.
     virtual bool usesPopUp(std::string_view /*name*/) const { return false; }

@@ -59,7 +59,7 @@ void addPaintingPopUp(const SceneFrame& frame, CupDecorationScene& scene) {
     const auto [root, content] =
         popUp(frame, "PopUpFingerPainting",
               {.title = "Paint",
-               .size = {740, 1250},
+               .size = {712, 1280},
                .onClose = call(scene, &CupDecorationScene::ButtonClosePopUpFingerPaintingClicked)});
     scene.PopUpFingerPainting = root;
     addEasel(content, scene);
