@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace kitchen {
 
 /// Left to itself, the allocator learns to keep blocks the size of a picture, and tens of megabytes never go back to
@@ -7,5 +9,7 @@ namespace kitchen {
 void returnLargeBlocksAtOnce();
 /// Gives back the gaps that a scene has left in the heap.
 void returnFreeMemory();
+/// Says that a fresh block is about to be filled, which is far quicker than finding that out page by page.
+void expectToFill(void* block, size_t bytes);
 
 } // namespace kitchen

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/platform/folders.h"
+#include "engine/platform/memory.h"
 #include "engine/render/surface.h"
 
 namespace kitchen {
@@ -17,7 +18,11 @@ Rect Sprite::bounds() const {
 }
 
 Texture::Texture(int width, int height, Format format)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format), bytes_(offset(0, height_)) {}
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format) {
+    bytes_.reserve(offset(0, height_));
+    expectToFill(bytes_.data(), bytes_.capacity());
+    bytes_.resize(offset(0, height_));
+}
 
 Texture textureFrom(Surface surface) {
     if (!surface) throw std::runtime_error(SDL_GetError());
