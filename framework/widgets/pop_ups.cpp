@@ -3,7 +3,6 @@
 #include "baked/art/ui/panels.h"
 #include "baked/art/ui/treats.h"
 #include "framework/menus/menu.h"
-#include "framework/widgets/buttons.h"
 #include "framework/widgets/label.h"
 
 namespace kitchen {
@@ -62,11 +61,19 @@ Action closing(const SceneFrame& frame, std::string popUpName) {
     };
 }
 
+void answerButtons(Node& content, float y, ButtonDef left, ButtonDef right) {
+    left.at = {-130, y};
+    right.at = {130, y};
+    left.scale = right.scale = 1.25f;
+    button(content, left);
+    button(content, right);
+}
+
 Node& leaveQuestion(const SceneFrame& frame, Action onYes, Action onNo) {
     const auto [root, content] = popUp(frame, "PopUpAreYouSure", {.title = "Go home?", .size = {640, 680}});
     content.addChild({.name = "Picture", .art = panels::goHome, .at = {0, 100}});
-    button(content, {.name = "ButtonNo", .art = faces::no, .at = {-130, -180}, .scale = 1.25f, .onClick = onNo});
-    button(content, {.name = "ButtonYes", .art = faces::yes, .at = {130, -180}, .scale = 1.25f, .onClick = onYes});
+    answerButtons(content, -180, {.name = "ButtonNo", .art = faces::no, .onClick = onNo},
+                  {.name = "ButtonYes", .art = faces::yes, .onClick = onYes});
     return root;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/widgets/scene_frame.h"
+#include "framework/widgets/buttons.h"
 
 namespace kitchen {
 
@@ -26,6 +26,9 @@ struct PopUp {
 
 /// A panel that drops in over the dimmed scene, on real time.
 PopUp popUp(const SceneFrame& frame, std::string name, const PanelDef& def);
+
+/// Two big buttons side by side at height `y` of a pop-up's content. Their places and scales are set here.
+void answerButtons(Node& content, float y, ButtonDef left, ButtonDef right);
 
 /// "PopUpAreYouSure": leave the game ("ButtonYes") or play on ("ButtonNo").
 Node& leaveQuestion(const SceneFrame& frame, Action onYes, Action onNo);

@@ -51,16 +51,12 @@ Node& addEndMenu(const SceneFrame& frame, GamepalyEatCotton& eating) {
                           .at = {side * 206, 110},
                           .scale = 1.6f,
                           .rotation = -side * 16});
-    button(content, {.name = "ButtonEndHome",
-                     .art = faces::home,
-                     .at = {-130, -190},
-                     .scale = 1.25f,
-                     .onClick = call(eating, &GamepalyEatCotton::ButtonHomeClicked)});
-    button(content, {.name = "ButtonReplay",
-                     .art = faces::replay,
-                     .at = {130, -190},
-                     .scale = 1.25f,
-                     .onClick = call(eating, &GamepalyEatCotton::ButtonReplayClicked)});
+    answerButtons(
+        content, -190,
+        {.name = "ButtonEndHome", .art = faces::home, .onClick = call(eating, &GamepalyEatCotton::ButtonHomeClicked)},
+        {.name = "ButtonReplay",
+         .art = faces::replay,
+         .onClick = call(eating, &GamepalyEatCotton::ButtonReplayClicked)});
     celebration(root).def.autoPlay = true;
     return root;
 }

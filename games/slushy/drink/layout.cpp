@@ -16,16 +16,10 @@ Node& addReplayQuestion(const SceneFrame& frame, DrinkSlushScene& scene) {
     const auto [root, content] = popUp(frame, "PopUpReply", {.title = "Yummy!", .size = {640, 740}});
     content.addChild({.name = "Picture", .art = art::ui::treats::slushy, .at = {0, 90}, .scale = 0.72f});
     twinkles(content, {0, 100}, {420, 280});
-    button(content, {.name = "ButtonReplay",
-                     .art = faces::replay,
-                     .at = {-130, -210},
-                     .scale = 1.25f,
-                     .onClick = call(scene, &DrinkSlushScene::ButtonReplayClicked)});
-    button(content, {.name = "ButtonNext",
-                     .art = faces::next,
-                     .at = {130, -210},
-                     .scale = 1.25f,
-                     .onClick = call(scene, &DrinkSlushScene::ButtonNextClicked)});
+    answerButtons(
+        content, -210,
+        {.name = "ButtonReplay", .art = faces::replay, .onClick = call(scene, &DrinkSlushScene::ButtonReplayClicked)},
+        {.name = "ButtonNext", .art = faces::next, .onClick = call(scene, &DrinkSlushScene::ButtonNextClicked)});
     return root;
 }
 
