@@ -75,7 +75,10 @@ TEST_F(Strips, AMenuChangesItsSetOutOfSightAndComesBackAtItsLeftEnd) {
     menu->scrollRect->setHorizontalPosition(0.05f);
     app.run(2);
     menu->start(menu->ChangeMenu(1));
-    app.run(0.9f);
+    // On its way down it still shows the old set, whose items must not count as the new one's.
+    app.run(0.1f);
+    ASSERT_TRUE(finger.tap(third));
+    app.run(0.8f);
     EXPECT_FALSE(finger.pointOn(third));
     EXPECT_TRUE(choiceIcon(*third).sprite() == swatches[2]);
     app.run(1);

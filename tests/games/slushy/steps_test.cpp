@@ -132,9 +132,18 @@ TEST_F(SlushySteps, ACupTakesFiftyStampsAndATabDropsTheChoice) {
     finger.tap(Vec2{});
     EXPECT_EQ(scene.stamper->decCounter, 0);
 
+    // A fruit tapped while the candies come in stamps neither.
+    finger.tap("ButtonSet1");
+    ASSERT_TRUE(finger.tap("Item6"));
+    finger.tap(Vec2{});
+    EXPECT_EQ(scene.stamper->decCounter, 0);
+
+    app.run(1);
     finger.tap("Item6");
     for (int taps = 0; taps < 51; ++taps) finger.tap(Vec2{});
-    EXPECT_EQ(scene.stamper->decorationsHolder->childCount(), 50);
+    const Node& stamps = *scene.stamper->decorationsHolder;
+    EXPECT_EQ(stamps.childCount(), 50);
+    EXPECT_EQ(stamps.child(0).image().sprite(), Sprite(scene.decorationsMenu->sets[1][5]));
 }
 
 TEST_F(SlushySteps, NextNeedsAStrawInTheLidAndThatStrawIsDrunkFrom) {
