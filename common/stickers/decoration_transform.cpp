@@ -6,14 +6,18 @@ namespace kitchen {
 namespace {
 
 constexpr float fingerRadius = 0.1f;
-/// From the finger's world distance from the middle to the side that puts the frame's corner under it.
-constexpr float WorldToCanvasPercent = 1.41f * canvasPerWorld;
 
 } // namespace
 
 void DecorationTransform::onCreate() {
     node().alpha = 0;
     node().interactable = node().catchesTouches = false;
+}
+
+void DecorationTransform::onStart() {
+    // Measured on the frame as laid out, so that whatever scales the tool, the handle stays under the finger.
+    const float handleReach = ButtonScale->worldPosition().x - BoxImage->worldPosition().x;
+    WorldToCanvasPercent = BoxImage->size.x * 0.5f * 1.41f / handleReach;
 }
 
 void DecorationTransform::onFrame() {
@@ -23,7 +27,7 @@ void DecorationTransform::onFrame() {
     const auto under = [&](Layers layer) {
         return stage().physics().overlapCircle(input().pointerWorld(), fingerRadius, layer);
     };
-    // A handle that cannot be seen must not keep the child from the sticker below it.
+    // A handle that cannot be seen, or is on its way out, must not keep the child from the sticker below it.
     bDecorationTransformButtonDown = node().catchesTouches && !under(decorationTransformLayer).empty();
     if (bDecorationTransformButtonDown) return;
 
@@ -69,12 +73,14 @@ void DecorationTransform::HideDecorationTransformTool() { restart("Fade", _HideD
 
 Sequence DecorationTransform::_ShowDecorationTransformTool() {
     co_await nextFrame();
+    // A child grabs a handle as soon as it can be seen; it works once the tool is fully there.
+    node().catchesTouches = true;
     while (node().alpha < 1) {
         node().alpha += 4 * frameTime();
         co_await endOfFrame();
     }
     node().alpha = 1;
-    node().interactable = node().catchesTouches = true;
+    node().interactable = true;
 }
 
 Sequence DecorationTransform::_HideDecorationTransformTool() {

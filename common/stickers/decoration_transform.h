@@ -24,6 +24,8 @@ public:
     bool bMoveDecoratins = rules.picksFromStart;
     /// The last press landed on a handle.
     bool bDecorationTransformButtonDown = false;
+    /// From the finger's world distance to the frame's middle to the frame's side, in canvas units.
+    float WorldToCanvasPercent = 0;
 
     /// The side of a sticker that fits the frame as it starts.
     float newStickerSide() const { return rules.startSide - offsetSizeDelta; }
@@ -42,6 +44,7 @@ public:
 
 private:
     void onCreate() override;
+    void onStart() override;
     void onFrame() override;
 
     void pick(Decoration& decoration);

@@ -69,6 +69,36 @@ TEST(StickerTool, ScalesWithinEachGamesLimitsAndTurnsWithTheFinger) {
     }
 }
 
+TEST(StickerTool, TheScaleHandleStaysUnderTheFinger) {
+    for (const DecorationRules& rules : {cupRules, cottonRules}) {
+        Bench bench(rules);
+        bench.addAt({0, 0});
+        const Node& handle = *bench.tool->ButtonScale;
+        bench.finger.press(handle.worldPosition());
+        for (const Vec2 step : {Vec2{0.01f, -0.01f}, Vec2{0.18f, -0.18f}}) {
+            bench.finger.moveTo(bench.finger.position() + step);
+            EXPECT_LT(distance(handle.worldPosition(), bench.finger.position()) * canvasPerWorld, 8);
+        }
+        EXPECT_GT(bench.tool->BoxImage->size.x, rules.startSide + 40);
+    }
+}
+
+TEST(StickerTool, AHandleTakesTheFingerWhileItFadesIn) {
+    Bench bench(cupRules);
+    const Node& below = bench.addAt({0.8f, -0.8f});
+    const Node& chosen = bench.addAt({0, 0});
+    bench.finger.tap(Vec2{-2, 4});
+    bench.app.run(0.5f);
+
+    bench.finger.tap(chosen.worldPosition());
+    bench.app.run(0.08f);
+    bench.finger.press(bench.tool->ButtonScale->worldPosition());
+    bench.finger.moveTo({1.2f, -1.2f});
+    EXPECT_EQ(&bench.tool->ActiveDecoration->node(), &chosen);
+    EXPECT_EQ(bench.tool->node().alpha, 1);
+    EXPECT_GT(chosen.size.x, below.size.x);
+}
+
 TEST(StickerTool, AHiddenHandleDoesNotShieldTheStickerBelowIt) {
     Bench bench(cupRules);
     const Node& below = bench.addAt({0.8f, -0.8f});
