@@ -83,6 +83,23 @@ TEST_F(CutFruit, ACutNeedsTheKnifeAtTheEndAndAMovingFingerAndThenANewDrag) {
     EXPECT_LT(distance(knife.worldPosition(), app.stage.get("KnifeStartPos2").worldPosition()), 0.001f);
 }
 
+TEST_F(CutFruit, TheKnifeGoesDownTheLineOnePointFourTimesAsFarAsTheFinger) {
+    open(3);
+    choose(1);
+    waitForKnife(app);
+    const Node& knife = knifeOf(app).node();
+    finger.press(knifeOf(app).node());
+    const auto lower = [&](float by) {
+        finger.moveTo(finger.position() - Vec2{0, by});
+        app.run(1);
+        return knife.worldPosition().y;
+    };
+    // Past where the knife still rests at the start of the line, and short of its end.
+    const float high = lower(1.2f), low = lower(0.5f);
+    EXPECT_NEAR(high - low, 1.4f * 0.5f, 0.01f);
+    EXPECT_EQ(app.timesPlayed(Sound::KnifeCutSound), 0);
+}
+
 TEST_F(CutFruit, HomeLeavesAtOnceWithAnInterstitial) {
     open(3);
     finger.tap("ButtonHome");
