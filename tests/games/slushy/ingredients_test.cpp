@@ -12,7 +12,6 @@ namespace kitchen::test {
 namespace {
 
 using namespace Frostwick;
-using testing::Each;
 using testing::IsEmpty;
 
 /// What happened on a scene's road, and when, in game seconds. Sounds are noted by their names.
