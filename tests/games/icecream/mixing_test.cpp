@@ -4,6 +4,7 @@
 #include "games/icecream/mix_fill/mix_fill.h"
 #include "shell/state/icecream_data.h"
 #include "tests/play/runner.h"
+#include "tests/support/timeline.h"
 
 namespace kitchen::test {
 namespace {
@@ -12,77 +13,45 @@ using namespace Icecream;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-/// Beside the scene's controller on the camera: writes down, with the game time, what the bowl is told, which
-/// ingredient may be taken, what the ingredients, the bowl and the fruit dish play and the pouring sounds; and counts
-/// the seconds of stirring until the base is done.
-struct Timeline final : Component {
-    struct Moment {
-        std::string what;
-        double at;
-    };
-    std::vector<Moment> moments;
-    double stirred = 0;
+/// Notes what the bowl is told, beside the scene's controller on the camera.
+struct Listener final : Component {
+    Timeline* timeline = nullptr;
 
-    explicit Timeline(const std::vector<std::string_view>& sounds) : sounds_(sounds) {
-        receive("NextPhase", &Timeline::note);
-    }
-    void note(const std::string& what) { moments.push_back({what, stage().clock.gameTime}); }
-
-private:
-    struct Watched {
-        Ref<Animator> animator;
-        std::string name, state;
-    };
-
-    void onStart() override {
-        const MixFill& scene = node().get<MixFill>();
-        watched_ = {{scene.animBowl, "bowl"}, {scene.dishFruit->content.animDish, "dish"}};
-        for (Ref<DragItem> item : stage().sceneRoot().findAllBelow<DragItem>())
-            watched_.push_back({item->animator, item->node().name});
-        for (Watched& watched : watched_) watched.state = watched.animator->currentState();
-        turn_ = DragItem::OneItemEnabledNo(stage());
-        heard_ = sounds_.size();
-    }
-    // Runs after the controller's, in the same frame.
-    void onFrame() override {
-        // The stroke that finishes the base sends the tool home at once.
-        const bool finished = node().get<MixFill>().mixingPhase < 0;
-        if (!done_ && (stage().shared<Mixing>().bMixBowl || finished)) stirred += frameTime();
-        done_ = finished;
-
-        // An item's snap sets the turn to 0 until the scene hands it on.
-        if (const int turn = DragItem::OneItemEnabledNo(stage()); std::exchange(turn_, turn) != turn && turn != 0)
-            note(fmt::format("turn {}", turn));
-        // Leaving out the ingredients' waiting to be taken.
-        for (Watched& watched : watched_)
-            if (const std::string_view state = watched.animator->currentState(); state != watched.state) {
-                watched.state = state;
-                if (state != "Rest" && state != "Beckon") note(fmt::format("{} plays {}", watched.name, state));
-            }
-        for (; heard_ < sounds_.size(); ++heard_)
-            if (std::ranges::find(pourSounds, sounds_[heard_]) != std::end(pourSounds))
-                note(std::string(sounds_[heard_]));
-    }
-
-    static constexpr std::string_view pourSounds[]{"WaterSound", "FlourSound", "SirupSound", "InsertFruit"};
-    const std::vector<std::string_view>& sounds_;
-    std::vector<Watched> watched_;
-    size_t heard_ = 0;
-    int turn_ = 0;
-    bool done_ = false;
+    Listener() { receive("NextPhase", &Listener::nextPhase); }
+    void nextPhase(const std::string& what) { timeline->note(what); }
 };
 
 struct MixingBowl : testing::Test {
     TestApp app;
+    Timeline line{app};
     GameData& data = app.stage.shared<GameData>();
 
-    void TearDown() override { EXPECT_THAT(app.errors, IsEmpty()); }
+    void TearDown() override {
+        EXPECT_THAT(app.errors, IsEmpty());
+        if (HasFailure()) fmt::print("{}", line.str());
+    }
 
-    Timeline& open() {
+    /// Watches which ingredient may be taken, and what the ingredients, the bowl and the fruit dish play.
+    void open() {
         data.gameNo = 3;
         data.SlicedFruit[0] = 5; // a kiwi
         app.open("MixFill");
-        return app.stage.camera().add<Timeline>(app.soundsPlayed);
+        app.stage.camera().add<Listener>().timeline = &line;
+        // An item's snap sets the turn to 0 until the scene hands it on.
+        line.watch([&] {
+            const int turn = DragItem::OneItemEnabledNo(app.stage);
+            return turn == 0 ? "" : fmt::format("turn {}", turn);
+        });
+        std::vector<std::pair<std::string, Ref<Animator>>> animated{{"bowl", scene().animBowl},
+                                                                    {"dish", scene().dishFruit->content.animDish}};
+        for (Ref<DragItem> item : app.stage.sceneRoot().findAllBelow<DragItem>())
+            animated.emplace_back(item->node().name, item->animator);
+        for (const auto& [name, animator] : animated)
+            line.watch([name, animator] {
+                // Leaving out the ingredients' waiting to be taken.
+                const std::string_view state = animator->currentState();
+                return state == "Rest" || state == "Beckon" ? "" : fmt::format("{} plays {}", name, state);
+            });
     }
     /// The scene's player goes on until `done`.
     void playUntil(const std::function<bool()>& done) {
@@ -93,7 +62,7 @@ struct MixingBowl : testing::Test {
 };
 
 TEST_F(MixingBowl, TakesMilkSugarWaterSyrupAndFruitInTurnAndPoursEachForItsTime) {
-    const Timeline& timeline = open();
+    open();
     playUntil([&] { return scene().mixingPhase == 1; });
     app.run(0.1f);
 
@@ -135,24 +104,37 @@ TEST_F(MixingBowl, TakesMilkSugarWaterSyrupAndFruitInTurnAndPoursEachForItsTime)
         {"InsertFruitsEnd", 4},
         {"turn -1", 4},
     };
-    std::vector<std::string_view> heard, expected;
-    for (const auto& moment : timeline.moments) heard.push_back(moment.what);
+    // Of the sounds, only the pours'.
+    std::vector<std::string_view> expected, heard;
+    std::vector<double> times;
     for (const auto& step : road) expected.push_back(step.first);
+    for (const auto& [what, at] : line.moments())
+        if (std::ranges::count(expected, what)) {
+            heard.push_back(what);
+            times.push_back(at);
+        }
     ASSERT_THAT(heard, ElementsAreArray(expected));
 
     double since = 0;
     for (size_t i = 0; i < std::size(road); ++i) {
         const auto& [what, after] = road[i];
         if (after == 0)
-            since = timeline.moments[i].at;
+            since = times[i];
         else
-            EXPECT_NEAR(timeline.moments[i].at - since, after, 2 * frameSeconds) << what;
+            EXPECT_NEAR(times[i] - since, after, 2 * frameSeconds) << what;
     }
 }
 
 TEST_F(MixingBowl, TheBaseTakesEightSecondsOfStirringThoughTheToolIsTakenOutOnTheWay) {
-    const Timeline& timeline = open();
+    open();
     playUntil([&] { return scene().mixingPhase == 1; });
+    // The stroke that finishes the base sends the tool home in the same frame.
+    double stirred = 0;
+    app.afterFrame = [&, done = false]() mutable {
+        const bool finished = scene().mixingPhase < 0;
+        if (!done && (app.stage.shared<Mixing>().bMixBowl || finished)) stirred += frameSeconds;
+        done = finished;
+    };
     Finger finger(app);
     const Mixer& tool = app.stage.get("HandMixer").get<Mixer>();
     const Vec2 bowl = (tool.LimitTopLeft->worldPosition() + tool.LimitBotomRight->worldPosition()) / 2.0f;
@@ -167,7 +149,7 @@ TEST_F(MixingBowl, TheBaseTakesEightSecondsOfStirringThoughTheToolIsTakenOutOnTh
     EXPECT_EQ(scene().mixingTime, mixed);
     finger.moveTo(finger.position() - out);
     ASSERT_TRUE(app.runUntil([&] { return scene().mixingPhase < 0; }, 10));
-    EXPECT_NEAR(timeline.stirred, 8, 2 * frameSeconds);
+    EXPECT_NEAR(stirred, 8, 2 * frameSeconds);
 }
 
 } // namespace

@@ -7,67 +7,13 @@
 #include "games/slushy/blender/mix_slush_scene.h"
 #include "games/slushy/ice/make_ice_scene.h"
 #include "tests/play/runner.h"
+#include "tests/support/timeline.h"
 
 namespace kitchen::test {
 namespace {
 
 using namespace Frostwick;
 using testing::IsEmpty;
-
-/// What happened on a scene's road, and when, in game seconds. Sounds are noted by their names.
-class Timeline final {
-public:
-    explicit Timeline(TestApp& app) : app_(app) {
-        app.beforeFrame = [this] { look(); };
-    }
-    ~Timeline() { app_.beforeFrame = {}; }
-    Timeline(const Timeline&) = delete;
-
-    /// Notes `on` whenever `holds` comes true, and `off`, unless it is empty, whenever it stops.
-    void watch(std::string on, std::string off, std::function<bool()> holds) {
-        watches_.push_back({std::move(on), std::move(off), std::move(holds)});
-    }
-    void note(std::string what) { moments_.push_back({std::move(what), app_.stage.clock.gameTime}); }
-
-    /// When `what` happened for the `nth` time, from 0; far in the future if it did not.
-    double at(std::string_view what, int nth = 0) const {
-        for (const auto& [name, time] : moments_)
-            if (name == what && nth-- == 0) return time;
-        return 1e9;
-    }
-    /// From the `nth` `from` to the `nth` `to`.
-    double gap(std::string_view from, std::string_view to, int nth = 0) const { return at(to, nth) - at(from, nth); }
-    int count(std::string_view what) const {
-        return int(std::ranges::count(moments_, what, &std::pair<std::string, double>::first));
-    }
-    std::string str() const {
-        std::string text;
-        for (const auto& [name, time] : moments_) text += fmt::format("{:.3f} {}\n", time, name);
-        return text;
-    }
-
-private:
-    struct Watch {
-        std::string on, off;
-        std::function<bool()> holds;
-        bool held = false;
-    };
-
-    // Between frames, so that it sees what the last frame did, at that frame's time.
-    void look() {
-        for (; sounds_ < app_.soundsPlayed.size(); ++sounds_) note(std::string(app_.soundsPlayed[sounds_]));
-        for (Watch& watch : watches_) {
-            if (watch.holds() == watch.held) continue;
-            watch.held = !watch.held;
-            if (watch.held || !watch.off.empty()) note(watch.held ? watch.on : watch.off);
-        }
-    }
-
-    TestApp& app_;
-    std::vector<Watch> watches_;
-    std::vector<std::pair<std::string, double>> moments_;
-    size_t sounds_ = 0;
-};
 
 /// Notes what the scene's controller is told, beside it on the camera.
 struct Listener final : Component {

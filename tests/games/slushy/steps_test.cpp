@@ -79,16 +79,19 @@ TEST_F(SlushySteps, APourFinishesThoughThePitcherIsGrabbed) {
     auto& scene = open<MakeIceScene>("MakeIce1", 3);
     finger.tap("Mold01/Mold");
     app.run(3);
-    DragItem& pitcher = *scene.PitcherDragItem;
+    // The pitcher leaves once every cell is full.
+    const Ref<DragItem> pitcher = scene.PitcherDragItem;
     for (const float delay : {0.0f, 0.4f, 1.0f}) {
-        const Ref<Node> cell = *std::ranges::find_if(pitcher.TargetPoint, [](Ref<Node> slot) { return bool(slot); });
-        finger.carry(pitcher.node(), pitcher.TestPoint, cell->worldPosition(), 0.1f);
-        ASSERT_TRUE(app.runUntil([&] { return !pitcher.bDrag; }, 1));
+        ASSERT_TRUE(pitcher);
+        const Ref<Node> cell = *std::ranges::find_if(pitcher->TargetPoint, [](Ref<Node> slot) { return bool(slot); });
+        finger.carry(pitcher->node(), pitcher->TestPoint, cell->worldPosition(), 0.1f);
+        ASSERT_TRUE(app.runUntil([&] { return !pitcher->bDrag; }, 1));
         app.run(delay);
-        ASSERT_TRUE(finger.drag(pitcher.node(), pitcher.node(), {2, 3}, 0.1f));
+        ASSERT_TRUE(finger.drag(pitcher->node(), pitcher->node(), {2, 3}, 0.1f));
         app.run(3);
     }
-    EXPECT_EQ(std::ranges::count(pitcher.TargetPoint, Ref<Node>()), 3);
+    ASSERT_TRUE(pitcher);
+    EXPECT_EQ(std::ranges::count(pitcher->TargetPoint, Ref<Node>()), 3);
     playUntil([&] { return app.services().blocker->blocking(); });
     for (Ref<Node> cell : scene.SelectedMold->children()) EXPECT_TRUE(cell->child("Ice").active());
 }
